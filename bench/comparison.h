@@ -1,0 +1,26 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <string>
+
+namespace Bench {
+
+/// One timed loop. With `SetItemsProcessed`, its cost is taken per item and not per iteration.
+using Loop = std::function<void(benchmark::State&)>;
+
+/// A case and the yardstick that it is measured against in the same run.
+struct Comparison {
+  std::string name;
+  Loop loop;
+  std::string yardstick;
+  Loop yardstick_loop;
+  /// The largest ratio of the two costs that we aim for.
+  double limit = 0;
+};
+
+/// Adds a row to the report. Returns true, so that a file can add its rows as it is initialised.
+bool Compare(Comparison comparison);
+
+}  // namespace Bench

@@ -1,0 +1,38 @@
+# Shared by the scripts in tools/. Sourcing it moves to the top of the project.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+# Installs those of the named Debian packages that are missing.
+install_packages() {
+  local missing=() sudo=() package
+  for package in "$@"; do
+    [[ $(dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null) == *installed* &&
+      $(dpkg-query -W -f='${db:Status-Status}' "$package") != not-installed ]] ||
+      missing+=("$package")
+  done
+  ((${#missing[@]})) || return 0
+  ((EUID == 0)) || sudo=(sudo)
+  echo "Installing ${missing[*]}"
+  "${sudo[@]}" apt-get update -qq
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+install_dependencies() {
+  # shellcheck disable=SC2046 # the list is meant to be split into words
+  install_packages $(sed 's/#.*//' tools/packages.txt)
+}
+
+# Prints the build folder of a CMake preset.
+build_folder() {
+  if [[ $1 == release ]]; then echo build; else echo "build-$1"; fi
+}
+
+# build PRESET [TARGET...]: builds the targets, or everything.
+build() {
+  local preset=$1 folder
+  shift
+  folder=$(build_folder "$preset")
+  [[ -f $folder/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING >/dev/null
+  cmake --build "$folder" ${1:+--target "$@"}
+}
