@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
+#include <map>
 #include <thread>
 
 #include "transport/tls_peer.h"
