@@ -1,0 +1,77 @@
+#include "platform/base/files.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "platform/base/error.h"
+
+namespace Engine::Files {
+namespace {
+
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+File Open(const std::string& path, const char* mode) {
+  File file(std::fopen(CheckPath(path).c_str(), mode), std::fclose);
+  if (!file) ThrowSystemError("open", path);
+  return file;
+}
+
+File Store(const std::string& path, std::string_view bytes) {
+  File file = Open(path, "wbe");
+  const size_t written = bytes.empty() ? 0 : std::fwrite(bytes.data(), 1, bytes.size(), file.get());
+  if (written != bytes.size() || std::fflush(file.get()) != 0) ThrowSystemError("write", path);
+  return file;
+}
+
+std::filesystem::file_type TypeAt(const std::string& path) {
+  if (path.find('\0') != std::string::npos) return std::filesystem::file_type::not_found;
+  std::error_code ignored;
+  return std::filesystem::status(path, ignored).type();
+}
+
+}  // namespace
+
+bool IsFile(const std::string& path) { return TypeAt(path) == std::filesystem::file_type::regular; }
+
+bool IsFolder(const std::string& path) {
+  return TypeAt(path) == std::filesystem::file_type::directory;
+}
+
+std::string Read(const std::string& path) {
+  const File file = Open(path, "rbe");
+  std::string bytes;
+  if (IsFile(path)) bytes.reserve(std::filesystem::file_size(path));
+  std::array<char, 16384> block;
+  while (const size_t count = std::fread(block.data(), 1, block.size(), file.get())) {
+    bytes.append(block.data(), count);
+  }
+  if (std::ferror(file.get())) ThrowSystemError("read", path);
+  return bytes;
+}
+
+void Write(const std::string& path, std::string_view bytes) {
+  if (std::fclose(Store(path, bytes).release()) != 0) ThrowSystemError("write", path);
+}
+
+void WriteAtomically(const std::string& path, std::string_view bytes) {
+  const std::string temporary = path + ".tmp";
+  if (fsync(fileno(Store(temporary, bytes).get())) != 0) ThrowSystemError("write", temporary);
+  if (std::rename(temporary.c_str(), path.c_str()) != 0) ThrowSystemError("replace", path);
+}
+
+const std::string& CheckPath(const std::string& path) {
+  if (path.find('\0') != std::string::npos) throw Error("a path cannot hold a zero byte");
+  return path;
+}
+
+void ThrowSystemError(std::string_view action, const std::string& path) {
+  throw Error("cannot {} {}: {}", action, path, std::generic_category().message(errno));
+}
+
+}  // namespace Engine::Files

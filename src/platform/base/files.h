@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Whole files by path. Failures throw an error that names the file and the system's reason.
+namespace Engine::Files {
+
+bool IsFile(const std::string& path);
+bool IsFolder(const std::string& path);
+
+std::string Read(const std::string& path);
+
+/// Creates or replaces the file; a short write is a failure.
+void Write(const std::string& path, std::string_view bytes);
+
+/// Like `Write`, but whenever the process dies the file is either as it was or complete.
+void WriteAtomically(const std::string& path, std::string_view bytes);
+
+/// Throws for a path with a zero byte, which the system would cut short into another path.
+const std::string& CheckPath(const std::string& path);
+
+/// Throws "cannot <action> <path>: <the reason in errno>".
+[[noreturn]] void ThrowSystemError(std::string_view action, const std::string& path);
+
+}  // namespace Engine::Files

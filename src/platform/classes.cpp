@@ -1,0 +1,64 @@
+#include "platform/classes.h"
+
+#include "platform/assets/asset.h"
+#include "platform/assets/assets.h"
+#include "platform/net/download.h"
+#include "platform/reflect/delegate.h"
+#include "platform/reflect/dictionary.h"
+#include "platform/reflect/enum_value.h"
+#include "platform/reflect/iterator.h"
+#include "platform/system/screen.h"
+#include "platform/system/time.h"
+#include "platform/ui/canvas_scaler.h"
+
+namespace Engine {
+namespace {
+
+void RegisterRuntimeClasses() {
+  Register<HostObject>();
+  Register<Type>();
+  Register<EnumValue>();
+  Register<Delegate>();
+  Register<Iterator>();
+  Register<AnyList>();
+  Register<AnyDictionary>();
+  RegisterContainer<List<std::string>>("List_string");
+  RegisterContainer<List<float>>("List_float");
+  RegisterContainer<List<Value>>("List_object");
+  RegisterContainer<List<Vector4>>("List_Vector4");
+  RegisterContainer<Dictionary<std::string, Value>>("Dictionary_string_object");
+  RegisterContainer<Dictionary<std::string, std::string>>("Dictionary_string_string");
+  RegisterContainer<Dictionary<Value, Value>>("Runtime.Hashtable");
+}
+
+void RegisterSceneClasses() {
+  Register<Bounds>();
+  Register<Matrix4>();
+  Register<Rect>();
+  Register<Object>();
+  Register<SceneObject>();
+  Register<Component>();
+  Register<SwitchableComponent>();
+  Register<ScriptComponent>();
+  Register<Transform>();
+  Register<Asset>();
+  Register<TextAsset>();
+  Register<Assets>();
+  Register<Scenes>();
+  Register<Application>();
+  Register<Platform>();
+  Register<Screen>();
+  Register<Time>();
+}
+
+}  // namespace
+
+void RegisterEngineClasses() {
+  RegisterRuntimeClasses();
+  RegisterSceneClasses();
+  Register<Download>();
+  Register<UI::CanvasScaler>();
+  Register<UI::ScreenMatchMode>();
+}
+
+}  // namespace Engine

@@ -1,0 +1,51 @@
+#include "platform/math/geometry.h"
+
+#include "platform/reflect/class.h"
+
+namespace Engine {
+namespace {
+
+float& Cell(Matrix4& m, int row, int column) {
+  return m[static_cast<int>(CheckIndex(column, 4))][static_cast<int>(CheckIndex(row, 4))];
+}
+
+}  // namespace
+
+void Declare(Class<Matrix4>& c) {
+  c.Name("Engine.Matrix4");
+  c.Constructor<>();
+  c.Method("Get", [](Matrix4& m, int row, int column) { return Cell(m, row, column); });
+  c.Method("Set", [](Matrix4& m, int row, int column, float v) { Cell(m, row, column) = v; });
+  c.Method("Multiply", [](Matrix4& m, const Matrix4& other) { return m * other; });
+  c.Method("MultiplyPoint", [](Matrix4& m, Vector3 point) { return MultiplyPoint(m, point); });
+  c.Property("inverse", [](Matrix4& m) { return Inverse(m); });
+}
+
+void Bounds::Declare(Class<Bounds>& c) {
+  c.Name("Engine.Bounds");
+  c.Field<&Bounds::center>("center");
+  c.Field<&Bounds::size>("size");
+  c.Property<&Bounds::min>("min");
+  c.Property<&Bounds::max>("max");
+}
+
+bool Rect::Contains(const Vector2& point) const {
+  return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
+}
+
+void Rect::Declare(Class<Rect>& c) {
+  c.Name("Engine.Rect");
+  c.Constructor<>();
+  c.Constructor<float, float, float, float>();
+  c.Field<&Rect::x>("x");
+  c.Field<&Rect::y>("y");
+  c.Field<&Rect::width>("width");
+  c.Field<&Rect::height>("height");
+  c.Property<&Rect::min>("min");
+  c.Property<&Rect::max>("max");
+  c.Property<&Rect::size>("size");
+  c.Property<&Rect::center>("center");
+  c.Method<&Rect::Contains>("Contains");
+}
+
+}  // namespace Engine

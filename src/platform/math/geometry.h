@@ -1,0 +1,59 @@
+#pragma once
+
+#include <glm/mat4x4.hpp>
+
+#include "platform/math/vector.h"
+#include "platform/reflect/declarations.h"
+
+namespace Engine {
+
+/// Column-major (`m[column][row]`); starts as the identity.
+using Matrix4 = glm::mat4;
+void Declare(Class<Matrix4>& c);
+
+inline Vector3 MultiplyPoint(const Matrix4& m, const Vector3& point) {
+  return Vector3(m * Vector4(point, 1));
+}
+
+inline Vector3 MultiplyDirection(const Matrix4& m, const Vector3& direction) {
+  return Vector3(m * Vector4(direction, 0));
+}
+
+inline Matrix4 Inverse(const Matrix4& m) { return glm::inverse(m); }
+
+struct Ray {
+  Vector3 origin;
+  Vector3 direction;
+
+  Vector3 PointAt(float distance) const { return origin + direction * distance; }
+};
+
+/// A box along the axes.
+struct Bounds {
+  Vector3 center;
+  Vector3 size;
+
+  Vector3 min() const { return center - size * 0.5f; }
+  Vector3 max() const { return center + size * 0.5f; }
+
+  static void Declare(Class<Bounds>& c);
+};
+
+/// A rectangle from its lower left corner.
+struct Rect {
+  float x = 0;
+  float y = 0;
+  float width = 0;
+  float height = 0;
+
+  Vector2 min() const { return {x, y}; }
+  Vector2 max() const { return {x + width, y + height}; }
+  Vector2 size() const { return {width, height}; }
+  Vector2 center() const { return min() + size() * 0.5f; }
+  bool Contains(const Vector2& point) const;
+  bool operator==(const Rect&) const = default;
+
+  static void Declare(Class<Rect>& c);
+};
+
+}  // namespace Engine

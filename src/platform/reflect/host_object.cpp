@@ -1,0 +1,19 @@
+#include "platform/reflect/host_object.h"
+
+#include "platform/reflect/class.h"
+
+namespace Engine {
+
+void ThrowMissingObject() { throw Error("the object is missing or has been destroyed"); }
+
+std::string HostObject::ToString() const { return GetType().name; }
+
+void HostObject::Declare(Class<HostObject>& c) {
+  c.Name("Runtime.Object");
+  c.Constructor<>();
+  c.Method<&HostObject::ToString>("ToString");
+  c.Method<&HostObject::GetType>("GetType");
+  c.Method("Equals", [](HostObject& self, const Value& other) { return Value(self) == other; });
+}
+
+}  // namespace Engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/reflect/list.h"
+
+namespace Engine {
+
+/// Walks a sequence for a script: `while it:MoveNext() do use(it.Current) end`.
+class Iterator : public HostObject {
+ public:
+  explicit Iterator(Shared<Sequence> sequence) : sequence_(std::move(sequence)) {}
+
+  bool MoveNext();
+  Value Current() const { return sequence_->Get(index_); }
+  void Reset() { index_ = -1; }
+
+  static void Declare(Class<Iterator>& c);
+
+ private:
+  Shared<Sequence> sequence_;
+  int index_ = -1;
+};
+
+}  // namespace Engine

@@ -1,0 +1,75 @@
+#include "platform/system/application.h"
+
+#include <algorithm>
+
+#include "platform/reflect/list.h"
+#include "platform/system/world.h"
+
+namespace Engine {
+namespace {
+
+struct QuitRequest : Service {
+  std::optional<int> code;
+};
+
+void SetLayers(AppSettings& settings, std::vector<std::string> layers) {
+  if (layers.size() > 32) throw Error("there are only 32 layers");
+  settings.layers = std::move(layers);
+}
+
+}  // namespace
+
+void Declare(Enum<Platform>& e) {
+  e.Name("Engine.Platform");
+  e.Value("Android", Platform::kAndroid);
+  e.Value("Ios", Platform::kIos);
+  e.Value("Desktop", Platform::kDesktop);
+}
+
+void AppSettings::Declare(Class<AppSettings>& c) {
+  c.Name("Engine.AppSettings").WithoutClassTable();
+  c.Field<&AppSettings::first_scene>("first_scene");
+  c.Property(
+      "layers", [](AppSettings& self) { return self.layers; },
+      [](AppSettings& self, std::vector<std::string> names) { SetLayers(self, std::move(names)); });
+  c.Field<&AppSettings::development>("development");
+  c.Field<&AppSettings::editor>("editor");
+}
+
+const std::string& Application::data_folder() { return World::Current().launch().data_folder; }
+
+const std::string& Application::persistent_folder() {
+  return World::Current().launch().persistent_folder;
+}
+
+std::string Application::packaged_folder() { return data_folder() + "/packaged"; }
+
+Platform Application::platform() { return World::Current().launch().platform; }
+
+const AppSettings& Application::settings() { return *World::Current().launch().settings; }
+
+int Application::FindLayer(std::string_view name) {
+  const std::vector<std::string>& names = settings().layers;
+  const auto found = std::ranges::find(names, name);
+  if (!name.empty() && found != names.end()) return static_cast<int>(found - names.begin());
+  if (name == "Default") return 0;
+  if (name == "IgnoreRaycast") return kIgnoreRaycastLayer;
+  return name == "UI" ? kUiLayer : -1;
+}
+
+void Application::Quit(int code) { Use<QuitRequest>().code = code; }
+
+std::optional<int> Application::exit_code() { return Use<QuitRequest>().code; }
+
+void Application::Declare(Class<Application>& c) {
+  c.Name("Engine.Application");
+  c.Property<&Application::data_folder>("data_folder");
+  c.Property<&Application::persistent_folder>("persistent_folder");
+  c.Property<&Application::packaged_folder>("packaged_folder");
+  c.Property<&Application::platform>("platform");
+  c.Method<&Application::FindLayer>("FindLayer");
+  c.Method<&Application::Quit>("Quit");
+  c.Static("Quit", [] { Quit(0); });
+}
+
+}  // namespace Engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/reflect/host_object.h"
+
+namespace Engine {
+
+enum class Platform { kAndroid, kIos, kDesktop };
+void Declare(Enum<Platform>& e);
+
+/// The engine's part of app.json. The host derives from it to add its own settings.
+class AppSettings : public HostObject {
+ public:
+  std::string first_scene = "scenes/main.json";
+  /// By layer number; an empty name keeps the layer's default.
+  std::vector<std::string> layers;
+  bool development = false;
+  /// Whether the app counts as running inside an authoring editor.
+  bool editor = false;
+
+  static void Declare(Class<AppSettings>& c);
+};
+
+/// What the engine is started with.
+struct Launch {
+  std::string data_folder;
+  std::string persistent_folder;
+  Platform platform = Platform::kAndroid;
+  int screen_width = 1080;
+  int screen_height = 1920;
+  bool headless = true;
+  Shared<AppSettings> settings;
+};
+
+/// The running app: its folders, none of which ends with a slash, its platform and its settings.
+class Application {
+ public:
+  static const std::string& data_folder();
+  static const std::string& persistent_folder();
+  static std::string packaged_folder();
+  static Platform platform();
+  static const AppSettings& settings();
+
+  /// The number of the layer with this name, or -1.
+  static int FindLayer(std::string_view name);
+
+  /// Ends the run after the current frame.
+  static void Quit(int code);
+  static std::optional<int> exit_code();
+
+  static void Declare(Class<Application>& c);
+};
+
+/// The layers that the engine itself gives a meaning.
+inline constexpr int kIgnoreRaycastLayer = 2;
+inline constexpr int kUiLayer = 5;
+
+}  // namespace Engine
