@@ -1,0 +1,21 @@
+#include "app/lua_binder.h"
+
+#include "app/host_wiring.h"
+#include "core/binding/class_binder.h"
+#include "core/classes.h"
+#include "core/lua/lua_state.h"
+#include "platform/classes.h"
+
+namespace Tessark {
+
+void LuaBinder::RegisterClasses() {
+  static bool registered = false;
+  if (std::exchange(registered, true)) return;
+  RegisterEngineClasses();
+  RegisterCoreClasses();
+  HostWiring::DeclareManagers();
+}
+
+void LuaBinder::Bind(LuaState& state) { ClassBinder(state.L()).BindAll(); }
+
+}  // namespace Tessark

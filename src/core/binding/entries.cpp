@@ -1,0 +1,216 @@
+#include "core/binding/entries.h"
+
+#include <array>
+#include <memory>
+
+#include "core/binding/boundary.h"
+#include "core/binding/push.h"
+#include "core/binding/read.h"
+#include "core/binding/userdata.h"
+#include "platform/base/text.h"
+
+namespace Tessark::Entries {
+namespace {
+
+template <class T>
+const T& Declaration(lua_State* L) {
+  return *static_cast<const T*>(lua_touserdata(L, lua_upvalueindex(1)));
+}
+
+/// The arguments of one call, on the stack. Only as many are constructed as there are.
+class Arguments {
+ public:
+  Arguments() {}
+  Arguments(const Arguments&) = delete;
+  Arguments& operator=(const Arguments&) = delete;
+  ~Arguments() { std::destroy_n(values_, count_); }
+
+  void Read(lua_State* L, int first, const Overload& overload) {
+    for (const ValueType* parameter : overload.parameters) {
+      new (values_ + count_) Value(GetArgument(L, first + count_, *parameter));
+      ++count_;
+    }
+  }
+
+  const Value* data() const { return values_; }
+
+ private:
+  union {
+    Value values_[Overload::kMaxParameters];
+  };
+  int count_ = 0;
+};
+
+int FirstArgument(const Overload& overload) { return overload.is_static ? 1 : 2; }
+
+bool IsVariadic(const Overload& overload) {
+  return !overload.parameters.empty() && overload.parameters.back()->form == ValueType::kSeveral;
+}
+
+bool Takes(const Overload& overload, int count) {
+  const int declared = FirstArgument(overload) - 1 + static_cast<int>(overload.parameters.size());
+  return count == declared || (count >= declared - 1 && IsVariadic(overload));
+}
+
+bool CheckTypes(lua_State* L, const Overload& overload) {
+  for (int position = FirstArgument(overload); position <= lua_gettop(L); ++position) {
+    const size_t index = position - FirstArgument(overload);
+    const ValueType* type = overload.parameters[std::min(index, overload.parameters.size() - 1)];
+    if (type->form == ValueType::kSeveral) type = type->element;
+    if (!CheckType(L, *type, position)) return false;
+  }
+  return true;
+}
+
+/// By the number of arguments and, where that leaves several, by their types.
+const Overload& ChooseOverload(lua_State* L, const Method& method) {
+  const auto takes_these = [count = lua_gettop(L)](const Overload& o) { return Takes(o, count); };
+  const bool ambiguous = std::ranges::count_if(method.overloads, takes_these) > 1;
+  for (const Overload& overload : method.overloads) {
+    if (takes_these(overload) && (!ambiguous || CheckTypes(L, overload))) return overload;
+  }
+  throw Error("invalid arguments to method: {}.{}", method.owner->name, method.name);
+}
+
+std::string EntryName(const Type& owner, const std::string& member) {
+  return ReplaceAll(owner.name, ".", "_") + "." + member;
+}
+
+[[noreturn]] void ThrowWrongSelf(const HostObject* self, const Type& owner) {
+  throw ArgumentError(1, owner.name, self ? self->GetType().ShortName() : "nil");
+}
+
+int Run(lua_State* L, const Method& method, const Overload& overload) {
+  // Held as a value, since reading the arguments and the member itself can run scripts.
+  const Value self = overload.is_static ? Value() : GetLuaObject(L, 1);
+  HostObject* object = self.object();
+  if (!overload.is_static && !(object && object->GetType().IsA(*method.owner))) {
+    ThrowWrongSelf(object, *method.owner);
+  }
+  Arguments arguments;
+  try {
+    arguments.Read(L, FirstArgument(overload), overload);
+  } catch (const NotAnArray& wrong) {
+    throw Error("invalid arguments to method: {}, {}", EntryName(*method.owner, method.name),
+                wrong.what());
+  }
+  const Value result = overload.call(object, arguments.data());
+  return overload.result ? Push(L, result, *overload.result) : 0;
+}
+
+HostObject* CheckOwner(lua_State* L, const Field& field, HostObject* self) {
+  if (self && self->GetType().IsA(*field.owner)) return self;
+  if (self) ThrowWrongSelf(self, *field.owner);
+  if (lua_istable(L, 1)) throw Error("unknown member name {}", field.name);
+  throw Error("attempt to index {} on a nil value", field.name);
+}
+
+}  // namespace
+
+int CallMethod(lua_State* L) {
+  const auto& method = Declaration<Method>(L);
+  if (method.overloads.size() > 1) return Run(L, method, ChooseOverload(L, method));
+  if (!Takes(method.overloads.front(), lua_gettop(L))) {
+    throw Error("no overload for method '{}' takes '{}' arguments",
+                EntryName(*method.owner, method.name), lua_gettop(L));
+  }
+  return Run(L, method, method.overloads.front());
+}
+
+int Construct(lua_State* L) {
+  const auto& method = Declaration<Method>(L);
+  if (method.overloads.empty()) {
+    throw Error("{} class does not have a constructor function", method.owner->name);
+  }
+  return Run(L, method, ChooseOverload(L, method));
+}
+
+int GetField(lua_State* L) {
+  const auto& field = Declaration<Field>(L);
+  HostObject* self = field.is_static ? nullptr : CheckOwner(L, field, PeekObject(L, 1));
+  return Push(L, field.get(self, nullptr), *field.type);
+}
+
+int SetField(lua_State* L) {
+  const auto& field = Declaration<Field>(L);
+  const Value held = field.is_static ? Value() : GetLuaObject(L, 1);
+  HostObject* self = field.is_static ? nullptr : CheckOwner(L, field, held.object());
+  try {
+    const Value value = GetFieldValue(L, 3, *field.type);
+    field.set(self, &value);
+  } catch (const NotAnArray&) {
+    throw ArgumentError(3, "array", luaL_typename(L, 3));
+  }
+  return 0;
+}
+
+int GetClassType(lua_State* L) {
+  PushVarObject(L, Value(Declaration<Type>(L)));
+  return 1;
+}
+
+int ToString(lua_State* L) {
+  const HostObject* object = PeekObject(L, 1);
+  const std::string text = object ? object->ToString() : "Table: " + Declaration<Type>(L).name;
+  lua_pushlstring(L, text.data(), text.size());
+  return 1;
+}
+
+int IntToEnum(lua_State* L) {
+  const Value value = EnumToValue(Declaration<Type>(L), ToInt(lua_tonumber(L, 1)));
+  PushVarObject(L, value);
+  return 1;
+}
+
+int GetEnumValue(lua_State* L) {
+  PushVarObject(L, Value(Declaration<HostObject>(L)));
+  return 1;
+}
+
+int Equals(lua_State* L) {
+  if (lua_gettop(L) != 2) {
+    throw Error("no overload for method '__eq' takes '{}' arguments", lua_gettop(L));
+  }
+  // Class tables have this entry too, and are not all alike for holding no object.
+  const bool has_table = lua_istable(L, 1) || lua_istable(L, 2);
+  lua_pushboolean(L, has_table ? lua_rawequal(L, 1, 2) : GetLuaObject(L, 1) == GetLuaObject(L, 2));
+  return 1;
+}
+
+int ReleaseObject(lua_State* L) {
+  const Userdata* data = Userdata::At(L, 1);
+  if (data && data->tag == Userdata::kShared) LuaState::From(L).objects.Remove(data->key);
+  return 0;
+}
+
+int ReadArray(lua_State* L) {
+  const auto* array = As<AnyArray>(PeekObject(L, 1));
+  if (!array) throw Error("trying to index an invalid Array reference");
+  if (lua_type(L, 2) != LUA_TNUMBER) {
+    if (lua_type(L, 2) != LUA_TSTRING || lua_tostring(L, 2) != std::string_view("Length")) return 0;
+    lua_pushnumber(L, array->Count());
+    return 1;
+  }
+  const double index = std::trunc(lua_tonumber(L, 2));
+  if (!(index >= 0 && index < array->Count())) {
+    throw Error("array index out of bounds: {} {}", index, array->Count());
+  }
+  const Value item = array->Get(ToInt(index));
+  if (item.IsNone()) throw Error("array index {} is null", ToInt(index));
+  PushVarObject(L, item);
+  return 1;
+}
+
+int WriteArray(lua_State* L) {
+  const Value held = GetLuaObject(L, 1);
+  auto* array = As<AnyArray>(held.object());
+  if (!array) throw Error("trying to index and invalid object reference");
+  const int index = ToInt(GetNumber(L, 2));
+  if (!CheckType(L, array->element_type(), 3)) {
+    throw Error("trying to set object type is not correct");
+  }
+  array->Set(index, GetArgument(L, 3, array->element_type()));
+  return 0;
+}
+
+}  // namespace Tessark::Entries

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <lua.hpp>
+
+#include "core/lua/lua_state.h"
+
+namespace Tessark {
+
+/// A host object as Lua holds it. It carries no pointer, only a key that is checked at every use,
+/// so even a forged or outdated one can do no harm.
+struct Userdata {
+  /// A scene object or a component, by its own handle.
+  static constexpr uint64_t kInScene = 0x5465'7373'6172'6b01;
+  /// A shared object, by its key in the state's object table.
+  static constexpr uint64_t kShared = 0x5465'7373'6172'6b02;
+
+  uint64_t tag;
+  Handle key;
+
+  /// Null for any other value, the userdata of other libraries included.
+  static const Userdata* At(lua_State* L, int position) {
+    const auto* data = static_cast<const Userdata*>(lua_touserdata(L, position));
+    if (!data || lua_objlen(L, position) != sizeof(Userdata)) return nullptr;
+    return data->tag == kInScene || data->tag == kShared ? data : nullptr;
+  }
+};
+
+/// The live object at `position`, or null. Hold it as a `Value` before any script runs.
+inline HostObject* PeekObject(lua_State* L, int position) {
+  const Userdata* data = Userdata::At(L, position);
+  if (!data) return nullptr;
+  if (data->tag == Userdata::kInScene) return HandleTable::Resolve(data->key);
+  const Shared<HostObject>* held = LuaState::From(L).objects.Find(data->key);
+  return held && held->get()->IsAlive() ? held->get() : nullptr;
+}
+
+/// The object at `position`, or none.
+inline Value GetLuaObject(lua_State* L, int position) {
+  const Userdata* data = Userdata::At(L, position);
+  if (!data) return {};
+  if (data->tag == Userdata::kInScene) return Value(data->key);
+  const Shared<HostObject>* held = LuaState::From(L).objects.Find(data->key);
+  return held ? Value(*held) : Value();
+}
+
+}  // namespace Tessark

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "core/engine.h"
+
+namespace Tessark {
+
+class LuaScriptMgr;
+
+/// Holds what a watch for hanging scripts would read. Nothing watches in this system.
+class DebugMgr : public ScriptComponent {
+ public:
+  /// The stamp at which the running script update began, or 0 between updates.
+  double in_lua_time = 0;
+  std::string func_name;
+  std::string debug_file;
+
+  void StartWatchDeadLoop(const LuaScriptMgr&) {}
+
+  static void Declare(Class<DebugMgr>& c);
+};
+
+}  // namespace Tessark

@@ -1,0 +1,29 @@
+#include "core/classes.h"
+
+#include "core/binding/delegate_factory.h"
+#include "core/binding/script_helpers.h"
+#include "core/boot/debug_mgr.h"
+#include "core/boot/game_mgr.h"
+#include "core/log/out_log.h"
+#include "core/lua/native_modules.h"
+#include "core/util/util.h"
+
+namespace Tessark {
+
+void RegisterCoreClasses() {
+  Register<GameMgr>();
+  Register<DebugMgr>();
+  Register<Const>();
+  Register<OutLog>();
+  Register<Util>();
+
+  Register<DelegateFactory>();
+  DelegateFactory::DeclareOperators(Class<Delegate>::Extend());
+  Register<Debugger>();
+  Register<LuaHelper>();
+  Register<LuaEnumType>();
+  Register<TextObject>();
+  Register<Disposable>();
+}
+
+}  // namespace Tessark

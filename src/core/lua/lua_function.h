@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "core/lua/lua_base.h"
+
+namespace Tessark {
+
+using Values = std::vector<Value>;
+
+/// A script function that the host keeps and calls. Every call is protected and reports a script
+/// error in the log. The function may drop its own handle; a handle that is not usable does
+/// nothing.
+class LuaFunction : public LuaBase {
+ public:
+  using LuaBase::LuaBase;
+
+  /// Begins a call, pushes the arguments, calls and ends. False after a script error, which is
+  /// reported once.
+  template <class... Args>
+  bool Invoke(const Args&... arguments) {
+    return Apply(std::array<Value, sizeof...(Args)>{ToValue(arguments)...});
+  }
+  bool Apply(std::span<const Value> arguments) { return Run(arguments, nullptr); }
+
+  /// The one-step call with an argument list; see `Call`.
+  template <class... Args>
+  Values CallWith(const Args&... arguments) {
+    return Call(std::array<Value, sizeof...(Args)>{ToValue(arguments)...});
+  }
+
+  /// The results, or none after a script error, which is reported once.
+  std::optional<Values> Call();
+  std::optional<Values> Call(double number);
+
+  /// The results. A script error is reported, then reported again as "PCall Fail", and gives none.
+  Values Call(std::span<const Value> args);
+
+  /// The steps of a call, for a caller that pushes onto `L()` itself and holds the handle
+  /// meanwhile. `BeginPCall` needs a usable handle; after a failed `PCall` the call has ended.
+  int BeginPCall();
+  bool PCall(int oldTop, int count);
+  void PCallThrowError(int oldTop, int count);
+  Values PopValues(int oldTop);
+  void EndPCall(int oldTop);
+
+  static void Declare(Class<LuaFunction>& c);
+
+ private:
+  bool Run(std::span<const Value> arguments, Values* results);
+};
+
+}  // namespace Tessark

@@ -1,0 +1,129 @@
+#include "core/lua/lua_state.h"
+
+#include <algorithm>
+#include <lua.hpp>
+
+#include "core/lua/script_environment.h"
+#include "platform/base/main_thread.h"
+
+namespace Tessark {
+namespace {
+
+/// Keeps a chain of script and host calls well within the main thread's stack.
+constexpr int kMaxRunningCalls = 160;
+
+/// Every state that Lua has not freed yet: one, and briefly two.
+std::vector<LuaState*>& LiveStates() {
+  static std::vector<LuaState*> states;
+  return states;
+}
+
+int Panic(lua_State* L) {
+  throw LuaScriptError("unprotected error in call to Lua API ({})", LuaState::PopErrorText(L));
+}
+
+int ReadField(lua_State* L) {
+  lua_settop(L, 2);
+  lua_gettable(L, 1);
+  return 1;
+}
+
+}  // namespace
+
+LuaState::LuaState() : L_(luaL_newstate()) {
+  static uint64_t last_id = 0;
+  if (!L_) throw Error("there is no memory for a Lua state");
+  id_ = ++last_id;
+  registry_ = lua_topointer(L_, LUA_REGISTRYINDEX);
+  LiveStates().push_back(this);
+  lua_atpanic(L_, Panic);
+  lua_pushcfunction(L_, ReadField);
+  field_reader_ = luaL_ref(L_, LUA_REGISTRYINDEX);
+}
+
+LuaState::~LuaState() { Free(); }
+
+std::shared_ptr<LuaState> LuaState::Open(Loader loader) {
+  auto state = std::make_shared<LuaState>();
+  state->loader = std::move(loader);
+  OpenScriptEnvironment(*state);
+  return state;
+}
+
+LuaState& LuaState::From(lua_State* L) {
+  const std::vector<LuaState*>& states = LiveStates();
+  if (states.size() == 1) return *states.front();
+  return **std::ranges::find(states, lua_topointer(L, LUA_REGISTRYINDEX), &LuaState::registry_);
+}
+
+LuaState* LuaState::Find(uint64_t id) {
+  const auto found = std::ranges::find(LiveStates(), id, &LuaState::id_);
+  return found != LiveStates().end() && (*found)->open_ ? *found : nullptr;
+}
+
+void LuaState::Close() {
+  open_ = false;
+  loader = [](const std::string&) { return std::nullopt; };
+  if (running_calls_ == 0) return Free();
+  MainThread::Post([state = shared_from_this()] { state->Free(); });
+}
+
+void LuaState::Free() {
+  open_ = false;
+  if (!L_) return;
+  lua_close(std::exchange(L_, nullptr));
+  std::erase(LiveStates(), this);
+  objects.Clear();
+}
+
+bool LuaState::PCall(lua_State* L, int arguments, int results, int handler) {
+  if (running_calls_ >= kMaxRunningCalls) {
+    lua_pop(L, arguments + 1);
+    lua_pushliteral(L, "C stack overflow");
+    return false;
+  }
+  const ScopedValue running(running_calls_, running_calls_ + 1);
+  return lua_pcall(L, arguments, results, handler) == 0;
+}
+
+void LuaState::CallOrThrow(lua_State* L, int arguments, int results, int handler) {
+  if (!PCall(L, arguments, results, handler)) throw LuaScriptError("{}", PopErrorText(L));
+}
+
+void LuaState::PushField(lua_State* L, int table, const char* key) {
+  lua_pushvalue(L, table);
+  lua_pushstring(L, key);
+  lua_rawget(L, -2);
+  if (lua_isnil(L, -1) && lua_getmetatable(L, -2)) {
+    lua_pop(L, 2);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, field_reader_);
+    lua_pushvalue(L, -2);
+    lua_pushstring(L, key);
+    if (!PCall(L, 2, 1, 0)) {
+      lua_pop(L, 1);
+      lua_pushnil(L);
+    }
+  }
+  lua_remove(L, -2);
+}
+
+void LuaState::Compile(lua_State* L, std::string_view source, const std::string& name) {
+  // The "@" has Lua report places as "name:line".
+  if (luaL_loadbuffer(L, source.data(), source.size(), ("@" + name).c_str()) != 0) {
+    throw LuaScriptError("{}", PopErrorText(L));
+  }
+}
+
+std::string LuaState::PopErrorText(lua_State* L) {
+  size_t size = 0;
+  const char* text = lua_tolstring(L, -1, &size);
+  std::string error = text ? std::string(text, size) : "Unknown Lua Error";
+  lua_pop(L, 1);
+  return error;
+}
+
+StackGuard::StackGuard(lua_State* L) : L_(L), top_(lua_gettop(L)) {}
+
+StackGuard::~StackGuard() { lua_settop(L_, top_); }
+
+}  // namespace Tessark
