@@ -1,0 +1,3 @@
+-- The screens, in the order of the menu and the tour.
+return {
+}

@@ -1,0 +1,303 @@
+#include "core/binding/delegate_factory.h"
+#include "core/boot/game_mgr.h"
+#include "core/lua/lua_script_mgr.h"
+#include "core/lua/lua_string_buffer.h"
+#include "core/lua/lua_table.h"
+#include "support/allocations.h"
+#include "support/host_test.h"
+
+namespace Tessark {
+namespace {
+
+enum class Side { kLeft, kRight = 4 };
+
+void Declare(Enum<Side>& e) {
+  e.Name("Test.Probe.Side");
+  e.Value("Left", Side::kLeft);
+  e.Value("Right", Side::kRight);
+}
+
+struct Secret : HostObject {
+  int hidden = 7;
+
+  static void Declare(Class<Secret>& c) {
+    c.Name("Test.Secret").WithoutClassTable();
+    c.Field<&Secret::hidden>("hidden", kHidden);
+  }
+};
+
+/// Has a member for each way that a value can cross.
+struct Probe : HostObject {
+  Side side = Side::kLeft;
+  Array<float> numbers{1, 2, 3};
+  Array<std::optional<std::string>> texts{std::nullopt};
+  List<std::string> names;
+  Shared<LuaStringBuffer> bytes;
+  Shared<EventAction> action;
+  std::optional<std::string> text;
+  Ray ray;
+  Bounds bounds;
+  Value any;
+
+  static void Declare(Class<Probe>& c) {
+    c.Name("Test.Probe").Base<HostObject>();
+    c.Constructor<>();
+    c.Field<&Probe::side>("side");
+    c.Field<&Probe::numbers>("numbers");
+    c.Field<&Probe::texts>("texts");
+    c.Field<&Probe::names>("names");
+    c.Field<&Probe::bytes>("bytes");
+    c.Field<&Probe::action>("action");
+    c.Field<&Probe::text>("text");
+    c.Field<&Probe::ray>("ray");
+    c.Field<&Probe::bounds>("bounds");
+    c.Field<&Probe::any>("any");
+    c.Method("Fire", [](Probe& self) { self.action->Invoke(); });
+    c.Static("Which", [](int) { return "number"; });
+    c.Static("Which", [](std::string_view) { return "text"; });
+    c.Static("Which", [](Vector3) { return "vector"; });
+    c.Static("Which", [](Bounds) { return "bounds"; });
+    c.Static("Which", [](SceneObject&) { return "object"; });
+    c.Static("Both", [](int a, const std::vector<bool>& b) { return std::tuple(a, b.size()); });
+    c.Static("Secret", [] { return Make<Secret>(); });
+  }
+};
+
+class BindingTest : public HostTest {
+ protected:
+  BindingTest() {
+    Register<Side>();
+    Register<Probe>();
+    Lua("Probe = Test.Probe; probe = Probe(); game = Tessark.GameMgr.instance");
+  }
+};
+
+TEST_F(BindingTest, ErrorsNameTheMemberAndWhatWasWrong) {
+  Lua(R"(
+    local GameMgr = Tessark.GameMgr
+    fails("no overload for method 'Tessark_GameMgr.GotoState' takes '1' arguments", game.GotoState, game)
+    fails("Tessark.GameMgr expected, got nil", GameMgr.GotoState, nil, 2)
+    fails("Tessark.GameMgr expected, got Probe", GameMgr.GotoState, probe, 2)
+    fails("number expected, got table", GameMgr.GotoState, game, {})
+    fails("out of range", GameMgr.GotoState, game, 0 / 0)
+    fails("Transform expected, got GameMgr", GameMgr.FindChildTransformRecursively, "a", game)
+    fails("string expected, got nil", GameMgr.FindChildTransformRecursively, nil, game.transform)
+    fails("unknown member name state", function() return GameMgr.state end)
+    fails("unknown member name nothing", function() return game.nothing end)
+    fails("field or property transform does not exist", function() game.transform = nil end)
+    fails("Tessark.GameMgr class does not have a constructor function", GameMgr)
+    fails("invalid arguments to method: Test.Probe.New", Probe, 1)
+    fails("invalid arguments to method: Test_Probe.Both, pos 2", Probe.Both, 1, 2)
+    same(tostring(Probe), "Table: Test.Probe")
+  )");
+}
+
+TEST_F(BindingTest, EveryPushIsANewUserdataAndADestroyedObjectIsNone) {
+  Lua(R"(
+    object = Engine.SceneObject.New("Doomed")
+    transform = object.transform
+    assert(transform == object.transform and not rawequal(transform, object.transform))
+    assert(transform ~= game.transform and Engine.Transform ~= Engine.SceneObject)
+    probe.any = object
+    Engine.Object.Destroy(object)
+    same(object.name, "Doomed")
+  )");
+  RunFrames();
+  Lua(R"(
+    for i = 1, 10 do Engine.SceneObject.New("Takes the slot") end
+    same(probe.any, nil)
+    assert(Engine.Object.__eq(object, nil))
+    fails("attempt to index name on a nil value", function() return object.name end)
+    fails("Transform expected, got nil", game.transform.SetParent, game.transform, transform, true)
+  )");
+}
+
+TEST_F(BindingTest, AReleasedUserdataNeverReachesTheObjectThatTakesItsSlot) {
+  Lua(R"(
+    local stale = Probe()
+    stale:__gc()
+    local fresh = Probe()
+    fails("on a nil value", function() return stale.side end)
+    stale:__gc()
+    same(tostring(fresh.side), "Left")
+  )");
+}
+
+TEST_F(BindingTest, CollectingAUserdataFreesItsObject) {
+  const ObjectTable& objects = LuaScriptMgr::Instance->lua->objects;
+  Lua("collectgarbage()");
+  const size_t before = objects.size();
+  Lua("for i = 1, 100 do Probe() end collectgarbage()");
+  EXPECT_EQ(objects.size(), before);
+}
+
+TEST_F(BindingTest, OverloadsGoByCountAndThenByType) {
+  Lua(R"(
+    same(Probe.Which(1.5), "number")
+    same(Probe.Which("1"), "text")
+    same(Probe.Which(Vector3(1, 2, 3)), "vector")
+    same(Probe.Which(game.object), "object")
+    for _, unfit in ipairs{true, {}, game, Bounds(Vector3(), Vector3())} do
+      fails("invalid arguments to method: Test.Probe.Which", Probe.Which, unfit)
+    end
+    local truncated, count = Probe.Both("-2.9", {true, false, nil, true})
+    same(truncated, -2) same(count, 2)
+  )");
+}
+
+TEST_F(BindingTest, EnumerationsAreCachedAndTakeNumbersAndNames) {
+  Lua(R"(
+    local Side = Probe.Side
+    assert(rawequal(Side.Right, Side.Right))
+    assert(Side.IntToEnum(4.9) == Side.Right and not rawequal(Side.IntToEnum(4), Side.Right))
+    same(Side.IntToEnum(9):ToInt(), 9)
+    for _, right in ipairs{4, "Right", Side.Right} do
+      probe.side = 0
+      probe.side = right
+      same(probe.side, Side.Right)
+    end
+    for _, wrong in ipairs{9, "Up", Engine.Platform.Ios, true} do
+      fails("Side", function() probe.side = wrong end)
+    end
+    fails("field Up does not exist", function() return Side.Up end)
+  )");
+}
+
+TEST_F(BindingTest, ArraysCountFromZeroAndCheckTheirBoundsAndItems) {
+  Lua(R"(
+    local numbers = probe.numbers
+    numbers[1.9] = 5
+    same(numbers.Length, 3) same(numbers[0], 1) same(probe.numbers[1], 5)
+    fails("array index out of bounds: 3 3", function() return numbers[3] end)
+    fails("array index 0 is null", function() return probe.texts[0] end)
+    fails("trying to set object type is not correct", function() numbers[0] = "1" end)
+    fails("out of range", function() numbers[3] = 1 end)
+  )");
+}
+
+TEST_F(BindingTest, AContainerFieldIsTheOwnersOwnAndOutlivesIt) {
+  Lua(R"(
+    local names = probe.names
+    names:Add("a") names:Add("b") names:Set(0, "c")
+    same(probe.names:Get(0), "c")
+    probe = nil
+    collectgarbage()
+    assert(names:Remove("c") and not names:Contains("c") and names.Count == 1)
+    fails("string expected, got boolean", names.Add, names, true)
+
+    local data = game.game_mgr_data
+    data:Remove("config_check") data:Set("added", Vector2(1, 2))
+    fails("same key", data.Add, data, "added", 1)
+    same(data.Keys[1], "host_vserion") same(data.Keys[4], "added") same(data:Get("missing"), nil)
+  )");
+  EXPECT_EQ(GameMgr::instance->game_mgr_data["added"], Value(Vector2(1, 2)));
+}
+
+TEST_F(BindingTest, TextsBytesAndLibraryValuesCrossBothWays) {
+  Lua(R"(
+    for value, text in pairs{[true] = "True", [1.5] = "1.5", [Runtime.String("a")] = "a"} do
+      probe.text = value
+      same(probe.text, text)
+    end
+    probe.text = nil
+    same(probe.text, nil)
+    probe.bytes = "a\0b"
+    same(probe.bytes, "a\0b")
+
+    probe.ray = Ray(Vector3(0, 0, 1), Vector3(1, 2, 3))
+    same(probe.ray.origin, Vector3(1, 2, 3))
+    probe.bounds = Bounds(Vector3(1, 1, 1), Vector3(2, 2, 2))
+    same(probe.bounds.class, "Bounds")
+    probe.any = probe.bounds
+    same(type(probe.any), "userdata") same(probe.any.max, Vector3(2, 2, 2))
+    local plain = {}
+    probe.any = plain
+    assert(rawequal(probe.any, plain))
+  )");
+  EXPECT_EQ(FromValue<Probe>(GetGlobal("probe")).ray.direction, kForward);
+}
+
+TEST_F(BindingTest, AClassWithoutATableIsReachedThroughItsDeclaration) {
+  Lua("same(Probe.Secret().hidden, 7) same(Probe.Secret().hidden, 7) same(Test.Secret, nil)");
+  EXPECT_THAT(TakeErrors(), ElementsAre("the type has no binding: Test.Secret"));
+}
+
+TEST_F(BindingTest, DelegatesCombineAndRefusePlainFunctions) {
+  Lua(R"(
+    local calls = ""
+    local a = DelegateFactory.EngineEvents_Action(function() calls = calls .. "a" probe.action = nil end)
+    local b = DelegateFactory.EngineEvents_Action(function() calls = calls .. "b" end)
+    probe.action = a + b + a - a + print
+    collectgarbage()
+    probe:Fire()
+    same(calls, "ab") same(a - a, nil)
+    fails("Action expected, got nil", function() probe.action = print end)
+    fails("Action expected, got nil", function() return a - print end)
+    fails("Action expected", function() probe.action = DelegateFactory.Action_SceneObject(print) end)
+  )");
+  EXPECT_THAT(TakeErrors(), ElementsAre("Delegate Engine.Events.Action not register"));
+}
+
+TEST_F(BindingTest, ACallWithAnArgumentListReportsTwiceAndRaisesNothing) {
+  Lua(R"(receiver = setmetatable({}, {__index = {
+    Swap = function(a, b) return b, a end, Fail = function() error("broken") end}}))");
+  const auto receiver = FromValue<Shared<LuaTable>>(GetGlobal("receiver"));
+  EXPECT_FALSE(receiver->RawGetFunc("Missing"));
+  EXPECT_THAT(receiver->RawGetFunc("Swap")->CallWith(kUp, "a"),
+              ElementsAre(ToValue("a"), Value(kUp)));
+
+  EXPECT_THAT(receiver->RawGetFunc("Fail")->CallWith(1), IsEmpty());
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(HasSubstr("broken\nstack traceback"), HasSubstr("PCall Fail")));
+  EXPECT_FALSE(receiver->RawGetFunc("Fail")->Call());
+  EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("LuaScriptError: test:2: broken")));
+  receiver->RawGetFunc("Swap")->Call(Values(10000));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Lua stack overflow"), HasSubstr("PCall Fail")));
+  Lua("");
+}
+
+TEST_F(BindingTest, AHandleMadeInACoroutineOutlivesIt) {
+  Lua(R"(
+    coroutine.wrap(function()
+      probe.action = DelegateFactory.EngineEvents_Action(function() fired = (fired or 0) + 1 end)
+      probe:Fire()
+    end)()
+    collectgarbage()
+    probe:Fire()
+    same(fired, 2)
+  )");
+}
+
+TEST_F(BindingTest, EndlessRecursionAndNestingEndInErrors) {
+  Lua(R"(
+    probe.action = DelegateFactory.EngineEvents_Action(function() coroutine.wrap(probe.Fire)(probe) end)
+    probe:Fire()
+    local chain = List_object()
+    for i = 1, 200000 do
+      local outer = List_object()
+      outer:Add(chain)
+      chain = outer
+    end
+    chain = nil
+    collectgarbage()
+    same(debug.setupvalue(probe.Fire, 1, 0), nil)
+  )");
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("C stack overflow")));
+}
+
+TEST_F(BindingTest, CallsAndIdleFramesAllocateNothing) {
+  Lua(R"(
+    local transform = game.transform
+    function Hooks.Update()
+      transform:SetParent(transform.parent, true)
+      transform.local_position = transform.local_position
+      game.object:GetComponent(Tessark.GameMgr.GetClassType()).state = 3
+      collectgarbage()
+    end
+  )");
+  RunFrames(10);
+  EXPECT_EQ(CountAllocations([this] { RunFrames(100); }), 0u);
+}
+
+}  // namespace
+}  // namespace Tessark

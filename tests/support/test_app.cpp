@@ -1,0 +1,162 @@
+#include "support/test_app.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <lua.hpp>
+
+#include "core/binding/push.h"
+#include "core/binding/read.h"
+#include "core/boot/game_mgr.h"
+#include "core/lua/lua_script_mgr.h"
+#include "core/util/util.h"
+#include "platform/assets/assets.h"
+#include "platform/base/files.h"
+
+namespace Tessark {
+namespace {
+
+constexpr std::string_view kScene = R"({"objects": [
+  {"name": "CanvasUI", "components": [{"type": "Engine.UI.CanvasScaler"}]},
+  {"name": "GameMgr", "components": [{"type": "Tessark.GameMgr"}],
+   "children": [{"name": "CanvasUIWorld"},
+                {"name": "CanvasCombat", "children": [{"name": "lv_effect"}]}]}
+]})";
+
+constexpr std::string_view kUpdater = R"(
+require "values"
+function Main() Tessark.GameMgr.instance:GotoState(3) end
+function Update() end
+)";
+
+constexpr std::string_view kGame = R"(
+require "values"
+Hooks = {}
+for _, name in ipairs{"Update", "LateUpdate", "FixedUpdate", "OnGUI", "OnPause"} do
+  _G[name] = function(...) if Hooks[name] then return Hooks[name](...) end end
+end
+function OnLevelWasLoaded() end
+function Main() end
+
+function same(got, wanted)
+  if got ~= wanted then error(("got %s, wanted %s"):format(tostring(got), tostring(wanted)), 2) end
+end
+
+function near(got, wanted, margin)
+  local function parts(value) return type(value) == "number" and {value} or {value:Get()} end
+  local have = parts(got)
+  for i, part in ipairs(parts(wanted)) do
+    if not (math.abs(have[i] - part) <= (margin or 1e-4)) then
+      error(("got %s, wanted about %s"):format(tostring(got), tostring(wanted)), 2)
+    end
+  end
+end
+
+function fails(text, call, ...)
+  local ok, message = pcall(call, ...)
+  if ok then error("no error, wanted " .. text, 2) end
+  if not message:find(text, 1, true) then error(("got %s, wanted %s"):format(message, text), 2) end
+end
+
+function add(class, object)
+  return (object or Engine.SceneObject.New("Object")):AddComponent(class.GetClassType())
+end
+)";
+
+LuaState& CurrentState() {
+  if (!LuaScriptMgr::Instance) throw Error("no scripts are running");
+  return *LuaScriptMgr::Instance->lua;
+}
+
+}  // namespace
+
+const std::string TestApp::kShowcase = TESSARK_SHOWCASE_FOLDER;
+
+TestApp::TestApp()
+    : hook_([this](const std::string& text, const std::string&, LogType type) {
+        lines_.push_back(text);
+        if (type == LogType::kError || type == LogType::kException) errors_.push_back(text);
+      }) {
+  Log::SetEcho(std::getenv("TESSARK_TEST_LOG") != nullptr);
+  // Deep enough that the developer folders, which lie above the data folder, are ours too.
+  launch.data_folder = root / "a/b/c/app";
+  launch.persistent_folder = root / "persistent";
+  WriteFile("scenes/main.json", kScene);
+  WriteFile("packaged/lua64/Updater.lua", kUpdater);
+  WriteFile("packaged/lua64/updater_filelist", "");
+  root.Write("persistent/lua64/values.lua", Files::Read(kShowcase + "/scripts/values.lua"));
+  root.Write("persistent/lua64/client/Main.lua", kGame);
+  Util::lua_path = Util::lua_data_path = std::nullopt;
+}
+
+TestApp::~TestApp() = default;
+
+void TestApp::WriteFile(std::string_view path, std::string_view bytes) const {
+  root.Write("a/b/c/app/" + std::string(path), bytes);
+}
+
+void TestApp::CopyFromShowcase(const std::string& path) const {
+  namespace fs = std::filesystem;
+  const fs::path target = launch.data_folder + "/" + path;
+  fs::create_directories(target.parent_path());
+  fs::copy(kShowcase + "/" + path, target,
+           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+void TestApp::Load() {
+  if (!runner_) runner_.emplace(launch);
+}
+
+void TestApp::StartGame() {
+  Load();
+  for (int frame = 0; frame < 20 && GameMgr::instance->state < 3; ++frame) RunFrames();
+}
+
+void TestApp::StartEngine() {
+  WriteFile("scenes/main.json", R"({"objects": []})");
+  Load();
+}
+
+void TestApp::RunFrames(int count) {
+  if (!runner_) StartGame();
+  for (int frame = 0; frame < count; ++frame) runner_->world().RunFrame(Runner::kHeadlessStep);
+}
+
+void TestApp::RunSeconds(double seconds) {
+  RunFrames(ToInt(std::round(seconds / Runner::kHeadlessStep)));
+}
+
+std::string TestApp::Lua(std::string_view code) {
+  if (!runner_) StartGame();
+  LuaState& state = CurrentState();
+  lua_State* L = state.L();
+  if (lua_gettop(L) != 0) throw Error("{} values were left on the Lua stack", lua_gettop(L));
+  const StackGuard stack(L);
+  LuaState::Compile(L, code, "test");
+  state.CallOrThrow(L, 0, 1);
+  return GetLuaString(L, 1).value_or("nil");
+}
+
+void TestApp::SetGlobal(const char* name, const Value& value) {
+  if (!runner_) StartGame();
+  PushVarObject(CurrentState().L(), value);
+  lua_setglobal(CurrentState().L(), name);
+}
+
+Value TestApp::GetGlobal(const char* name) {
+  lua_State* L = CurrentState().L();
+  const StackGuard stack(L);
+  lua_getglobal(L, name);
+  return GetVarObject(L, lua_gettop(L));
+}
+
+Ref<SceneObject> TestApp::Spawn(std::string_view json) {
+  if (!runner_) StartGame();
+  const std::string path = fmt::format("spawned{}.json", ++spawned_);
+  WriteFile(path, json);
+  const Value loaded = Use<Assets>().Load(path, TypeOf<SceneObject>());
+  const Ref<SceneObject> object = FromValue<SceneObject>(loaded).Instantiate();
+  if (LuaScriptMgr::Instance) SetGlobal(object->name().c_str(), ToValue(object));
+  return object;
+}
+
+}  // namespace Tessark
