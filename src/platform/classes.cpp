@@ -2,6 +2,7 @@
 
 #include "platform/assets/asset.h"
 #include "platform/assets/assets.h"
+#include "platform/input/classes.h"
 #include "platform/net/download.h"
 #include "platform/reflect/delegate.h"
 #include "platform/reflect/dictionary.h"
@@ -57,6 +58,7 @@ void RegisterEngineClasses() {
   RegisterRuntimeClasses();
   RegisterSceneClasses();
   Register<Download>();
+  RegisterInputClasses();
   Register<UI::CanvasScaler>();
   Register<UI::ScreenMatchMode>();
 }
