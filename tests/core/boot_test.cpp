@@ -1,0 +1,300 @@
+#include <filesystem>
+#include <thread>
+
+#include "core/boot/game_mgr.h"
+#include "core/lua/lua_script_mgr.h"
+#include "core/lua/native_modules.h"
+#include "core/util/util.h"
+#include "platform/assets/assets.h"
+#include "platform/base/files.h"
+#include "platform/system/screen.h"
+#include "platform/ui/canvas_scaler.h"
+#include "support/host_test.h"
+
+namespace Tessark {
+namespace {
+
+class BootTest : public HostTest {
+ protected:
+  void WriteScript(const std::string& name, const std::string& code) {
+    root.Write("persistent/lua64/" + name, "require 'values' " + code);
+  }
+
+  /// The switches logged so far, as "0>1 1>2 ".
+  std::string Switches() {
+    std::string switches;
+    for (const std::string& line : TakeLog()) {
+      int from = 0;
+      int to = 0;
+      if (std::sscanf(line.c_str(), "lua_mgr GotoState: %d to %d", &from, &to) == 2) {
+        switches += fmt::format("{}>{} ", from, to);
+      }
+    }
+    return switches;
+  }
+
+  std::string Stored(const std::string& name) { return Files::Read(root / ("persistent/" + name)); }
+};
+
+TEST_F(BootTest, UnpacksWhatIsMissingAndNeverOverwrites) {
+  WriteScript("Updater.lua", "function Main() end function Update() kept = true end");
+  Load();
+  RunFrames(10);
+  EXPECT_EQ(Lua("return kept"), "True");
+  EXPECT_EQ(Stored("lua64/UpdaterBackup.lua"),
+            Files::Read(launch.data_folder + "/packaged/lua64/Updater.lua"));
+  EXPECT_EQ(Stored("lua64/updater_filelist"), "");
+  EXPECT_EQ(GameMgr::instance->lua_download_path, "android/lua64/");
+  EXPECT_EQ(GameMgr::instance->svn_app_version_download_path, "android/apk/");
+}
+
+TEST_F(BootTest, ANewAppVersionReplacesTheUpdater) {
+  WriteFile("config.txt", "name:a\r\nversion:1.0.2\rversion:1.0.3\r\n");
+  WriteFile("scenes/main.json", R"({"objects": [
+    {"name": "CanvasUI", "components": [{"type": "Engine.UI.CanvasScaler"}]},
+    {"components": [{"type": "Tessark.GameMgr", "app_config": {"asset": "config.txt"}}]}]})");
+  root.Write("persistent/config", "version:1.0.2");
+  root.Write("persistent/updater_filelist", "old");
+  WriteScript("Updater.lua", "error('old')");
+  StartGame();
+  EXPECT_EQ(GameMgr::instance->state, 3);
+  EXPECT_FALSE(Files::IsFile(root / "persistent/updater_filelist"));
+  EXPECT_THAT(TakeLog(), Contains("version change    1.0.3   1.0.2"));
+}
+
+TEST_F(BootTest, AFailedCopyIsLoggedAndTheStartGoesOn) {
+  launch.platform = Platform::kIos;
+  std::filesystem::remove(launch.data_folder + "/packaged/lua64/updater_filelist");
+  StartGame();
+  EXPECT_EQ(GameMgr::instance->state, 3);
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::MatchesRegex("get .*updater_filelist fail: .*")));
+}
+
+TEST_F(BootTest, ADeveloperSourceFolderTakesThePlaceOfTheUnpack) {
+  std::filesystem::create_directories(root / "a/source");
+  std::filesystem::rename(root / "persistent/lua64", root / "a/source/script");
+  root.Write("a/source/script/Updater.lua",
+             Files::Read(launch.data_folder + "/packaged/lua64/Updater.lua"));
+  root.Write("temp_data/cfg.lua", "return 'overridden'");
+  EXPECT_EQ(Lua("return require 'data.cfg'"), "overridden");
+  EXPECT_THAT(TakeLog(), Contains("StartLuaFalseTrue"));
+  EXPECT_FALSE(Files::IsFile(root / "persistent/lua64/Updater.lua"));
+}
+
+TEST_F(BootTest, AFailingUpdaterFallsBackToTheBackupAndThenToTheGame) {
+  WriteScript("Updater.lua", "function Main( end");
+  WriteScript("UpdaterBackup.lua",
+              "function Main(is_backup) assert(is_backup) end function Update() error('late') end");
+  StartGame();
+  EXPECT_EQ(Switches(), "0>1 1>2 2>10 ");
+  EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("__StartLuaUpdater Fail: "), HasSubstr("late"),
+                                        HasSubstr("late"), std::string(38, 'X')));
+  EXPECT_EQ(Lua("return type(Hooks)"), "table");
+}
+
+TEST_F(BootTest, ScriptErrorsInTheGameAreLoggedAndChangeNothing) {
+  Lua("function Hooks.LateUpdate() error('late') end function Hooks.OnPause() error('pause') end");
+  RunFrames(2);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("late"), HasSubstr("late")));
+  World::Current().SetPaused(true);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("pause"), HasSubstr("PCall Fail")));
+  Lua("Hooks = {Update = function() error({}) end}");
+  RunFrames();
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(HasSubstr("Unknown Lua Error"), HasSubstr("Unknown Lua Error")));
+  EXPECT_EQ(GameMgr::instance->next_state, 0);
+}
+
+TEST_F(BootTest, TheScriptsHearEachCallbackInItsOrder) {
+  Lua(R"(
+    calls = {}
+    for _, name in ipairs{"Update", "LateUpdate", "FixedUpdate", "OnGUI"} do
+      Hooks[name] = function(...) calls[#calls + 1] = name .. ("(%.3f"):rep(select("#", ...)):format(...) end
+    end
+    Engine.Time.time_scale = 1.2
+    function Destroy() OutLog.LuaLog(tostring(Tessark.GameMgr.instance.game_mgr_data:Get("is_game_mgr_destroy"))) end
+  )");
+  RunFrames();
+  EXPECT_EQ(Lua("return table.concat(calls, ' ')"),
+            "FixedUpdate(0.020 Update(0.020(0.017 LateUpdate(0.020 OnGUI");
+  Stop();
+  EXPECT_THAT(Stored("outLog.txt"), HasSubstr("[Log] true\n"));
+}
+
+TEST_F(BootTest, TheLastRequestOfAFrameDecidesTheSwitch) {
+  Lua("game = Tessark.GameMgr.instance game:GotoState(7) game:GotoState(0)");
+  TakeLog();
+  RunFrames();
+  Lua("game:GotoState(7) game:GotoState(3) game.lua_mgr = nil");
+  RunFrames();
+  EXPECT_EQ(Lua("return game"), "nil");
+  Lua("Tessark.GameMgr.instance:GotoState(5)");
+  RunFrames(2);
+  EXPECT_EQ(Switches(), "3>3 3>5 5>3 ");
+}
+
+TEST_F(BootTest, AForcedStateStartsTheGameOnceWhenTheCallHasReturned) {
+  Lua(R"(function Hooks.Update()
+    Tessark.GameMgr.instance:ForceGotoState(1)
+    Tessark.GameMgr.instance.sdk_info = "went on"
+  end)");
+  TakeLog();
+  RunFrames();
+  EXPECT_EQ(GameMgr::instance->state, 1);
+  EXPECT_EQ(GameMgr::instance->sdk_info, "went on");
+  RunFrames(3);
+  EXPECT_EQ(Switches(), "3>1 ");
+  EXPECT_EQ(Lua("return type(Hooks)"), "table");
+}
+
+TEST_F(BootTest, ReloadingTheFirstSceneKeepsTheOneBootComponent) {
+  Lua("Engine.Scenes.Load('scenes/main.json') marker = 1");
+  const Ref<GameMgr> first = GameMgr::instance;
+  RunFrames(3);
+  EXPECT_EQ(GameMgr::instance, first);
+  Lua("same(marker, 1) Engine.Object.Destroy(Engine.SceneObject.Find('GameMgr'))");
+  RunFrames();
+  EXPECT_FALSE(SceneObject::Find("GameMgr"));
+  EXPECT_EQ(LuaScriptMgr::Instance, nullptr);
+}
+
+TEST_F(BootTest, TheResolutionIsCutTowardTheDesignSize) {
+  struct Case {
+    int width, height, new_width, new_height, stored_width;
+  };
+  StartGame();
+  GameMgr& game = *GameMgr::instance;
+  for (const Case& c : std::initializer_list<Case>{{1080, 1920, 864, 1536, 0},
+                                                   {720, 1280, 720, 1280, 0},
+                                                   {1440, 2560, 864, 1536, 864},
+                                                   {1440, 3200, 691, 1536, 691},
+                                                   {1080, 2340, 708, 1536, 708},
+                                                   {2400, 1080, 1080, 486, 1080},
+                                                   {1920, 1080, 1080, 607, 1080}}) {
+    Screen::SetResolution(c.width, c.height);
+    game.SetScreenResolution();
+    EXPECT_EQ(std::tuple(Screen::width(), Screen::height(), game.fix_screen_width,
+                         game.souce_screen_height),
+              std::tuple(c.new_width, c.new_height, c.stored_width, c.height));
+  }
+}
+
+TEST_F(BootTest, TheCanvasMatchesTheHeightOfAWideScreenOnce) {
+  launch.screen_width = launch.screen_height = 1000;
+  StartGame();
+  const auto scaler = SceneObject::Find("CanvasUI")->GetComponent<UI::CanvasScaler>();
+  EXPECT_EQ(scaler->match, 1);
+  Screen::SetResolution(500, 1000);
+  RunFrames();
+  EXPECT_EQ(scaler->match, 1);
+}
+
+TEST_F(BootTest, TheChildSearchGoesDepthFirst) {
+  Spawn(
+      R"({"name": "p", "children": [{"name": "A", "children": [{"name": "X"}]}, {"name": "X"}]})");
+  Lua(R"(
+    local find = Tessark.GameMgr.FindChildTransformRecursively
+    same(find("X", p.transform).parent.name, "A") same(find("p", p.transform), nil)
+  )");
+}
+
+using ScriptHostTest = BootTest;
+
+TEST_F(ScriptHostTest, AScriptIsFoundUnderItsOwnNameOrItsHashedOne) {
+  StartGame();
+  const std::string folder = *Util::lua_path + "/";
+  // The MD5 of "ui/panel.luatessark.script".
+  const std::string hashed = "be9d80dfa9bf9617a9f8f90851cd2367";
+  EXPECT_EQ(Util::LuaPath("ui/panel"), folder + "ui/panel.lua");
+  WriteScript(hashed, "return 'hashed'");
+  EXPECT_EQ(Lua("return require 'ui.panel'"), "hashed");
+  WriteScript("ui/panel.lua", "return 'plain', 2");
+  EXPECT_EQ(Lua("return select(2, dofile 'ui.panel') .. loadfile('ui.panel')()"), "2plain");
+  EXPECT_EQ(Util::LuaPath("X.LUA"), folder + "X.LUA");
+
+  WriteScript("broken.lua", "end");
+  Lua(R"(
+    fails("Loader lua file failed: ui/missing.lua", require, "ui.missing")
+    fails("broken.lua:1:", require, "broken")
+    same(select("#", dofile "missing"), 0)
+    assert(dofile("broken"):find("broken.lua:1:"))
+  )");
+  EXPECT_FALSE(LuaScriptMgr::Instance->DoFile("client/Main.lua"));
+}
+
+TEST_F(ScriptHostTest, MissingFunctionsAreNamedOnceEvenUnderStrictGlobals) {
+  WriteScript("client/Main.lua", R"(
+    net = {}
+    function Main() end function Update() end function FixedUpdate() end
+    function OnGUI() end function OnPause() end function OnLevelWasLoaded() end
+    setmetatable(_G, {__index = function(_, name) error("undeclared " .. name) end}))");
+  RunFrames(3);
+  EXPECT_THAT(TakeErrors(), ElementsAre("Lua function LateUpdate not exists"));
+  EXPECT_FALSE(LuaScriptMgr::Instance->CallLuaFunction("net.handler.OnMsg"));
+  EXPECT_THAT(TakeErrors(), ElementsAre("Push lua table net.handler failed"));
+}
+
+TEST_F(ScriptHostTest, FailingTracebacksDoNotRecurse) {
+  WriteScript("client/Main.lua", R"(
+    function traceback() error("handler") end
+    function debug.traceback() error("traceback") end
+    function Main() error("main") end)");
+  StartGame();
+  const std::vector<std::string> errors = TakeErrors();
+  EXPECT_LT(errors.size(), 12u);
+  EXPECT_THAT(errors.back(), StartsWith("__StartLuaGame Fail: "));
+}
+
+TEST_F(ScriptHostTest, TheNativeModulesWorkAndFollowTheirFlags) {
+  Lua(R"(
+    same(require("cjson").decode('{"a":[1]}').a[1], 1)
+    same(require("cjson.safe").decode("{"), nil)
+    same(require("lpeg").P("ab"):match("abc"), 3)
+    same(require("zlib").inflate()((require("zlib").deflate()("text", "finish"))), "text")
+    assert(require("socket.core").udp():setsockname("127.0.0.1", 0))
+    same(_LuaScriptMgr, 0) same(package.preload.ffi, nil)
+    same(HostTypes["Engine.Transform"], Engine.Transform.GetClassType())
+    Const.UseLpeg = false
+    Tessark.GameMgr.instance:GotoState(3)
+  )");
+  RunFrames();
+  Lua("same(package.loaded.lpeg, nil) Const.UseLpeg = true");
+}
+
+TEST_F(ScriptHostTest, HandlesDroppedOnOtherThreadsAreReleasedInTheirOwnState) {
+  Lua("alive = setmetatable({}, {__mode = 'k'}) function make() local t = {} alive[t] = true "
+      "return t end");
+  Values handles;
+  // More than the ring holds, so that the other thread has to wait.
+  for (int i = 0; i < 1500; ++i)
+    handles.push_back(LuaScriptMgr::Instance->CallLuaFunction("make")->at(0));
+  Value of_closed_state = GetGlobal("make");
+  std::atomic<bool> done = false;
+  std::thread dropper([&] {
+    handles.clear();
+    done = true;
+  });
+  while (!done) RunFrames();
+  dropper.join();
+  RunFrames();
+  Lua("collectgarbage() same(next(alive), nil) Tessark.GameMgr.instance:GotoState(3)");
+  RunFrames();
+
+  EXPECT_FALSE(FromValue<LuaFunction>(of_closed_state).Invoke());
+  std::thread([&] { of_closed_state = Value(); }).join();
+  RunFrames();
+  Lua("same(Engine.SceneObject('a').transform.position, Vector3())");
+}
+
+TEST_F(ScriptHostTest, AStateOutlivesACallThatDestroysItsHost) {
+  StartGame();
+  const Log::Hook hook([](const std::string& text, const std::string&, LogType) {
+    if (text == "now") GameMgr::instance->object().DestroyNow();
+  });
+  Lua("function run() Debugger.Log('now') return Engine.SceneObject('after').name end");
+  EXPECT_THAT(FromValue<LuaFunction>(GetGlobal("run")).CallWith(), ElementsAre(ToValue("after")));
+  RunFrames();
+}
+
+}  // namespace
+}  // namespace Tessark
