@@ -22,10 +22,6 @@ LuaBase::~LuaBase() {
   }
 }
 
-bool LuaBase::IsUsable() const { return reference_ != 0 && state_->IsOpen(); }
-
-lua_State* LuaBase::L() const { return state_->L(); }
-
 void LuaBase::push(lua_State* L) const {
   if (IsUsable() && &LuaState::From(L) == state_.get()) {
     lua_rawgeti(L, LUA_REGISTRYINDEX, reference_);

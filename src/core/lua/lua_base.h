@@ -3,13 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "core/engine.h"
-
-struct lua_State;
+#include "core/lua/lua_state.h"
 
 namespace Tessark {
-
-class LuaState;
 
 /// Keeps one function or table of one state. Dropping the handle releases it, from any thread.
 class LuaBase : public HostObject {
@@ -22,10 +18,10 @@ class LuaBase : public HostObject {
   ~LuaBase() override;
 
   /// False once the handle is disposed or its state closed. Such a handle is never called.
-  bool IsUsable() const;
+  bool IsUsable() const { return reference_ != 0 && state_->IsOpen(); }
 
   /// The main thread of the handle's state.
-  lua_State* L() const;
+  lua_State* L() const { return state_->L(); }
 
   /// Pushes the value, or nil when the handle is not usable or `L` is of another state.
   void push(lua_State* L) const;

@@ -12,7 +12,7 @@ namespace {
 /// Keeps a chain of script and host calls well within the main thread's stack.
 constexpr int kMaxRunningCalls = 160;
 
-/// Every state that Lua has not freed yet: one, and briefly two.
+/// Every state that Lua has not freed yet.
 std::vector<LuaState*>& LiveStates() {
   static std::vector<LuaState*> states;
   return states;
@@ -36,6 +36,7 @@ LuaState::LuaState() : L_(luaL_newstate()) {
   id_ = ++last_id;
   registry_ = lua_topointer(L_, LUA_REGISTRYINDEX);
   LiveStates().push_back(this);
+  NoteLiveStates();
   lua_atpanic(L_, Panic);
   lua_pushcfunction(L_, ReadField);
   field_reader_ = luaL_ref(L_, LUA_REGISTRYINDEX);
@@ -50,10 +51,13 @@ std::shared_ptr<LuaState> LuaState::Open(Loader loader) {
   return state;
 }
 
-LuaState& LuaState::From(lua_State* L) {
-  const std::vector<LuaState*>& states = LiveStates();
-  if (states.size() == 1) return *states.front();
-  return **std::ranges::find(states, lua_topointer(L, LUA_REGISTRYINDEX), &LuaState::registry_);
+LuaState& LuaState::Search(lua_State* L) {
+  return **std::ranges::find(LiveStates(), lua_topointer(L, LUA_REGISTRYINDEX),
+                             &LuaState::registry_);
+}
+
+void LuaState::NoteLiveStates() {
+  only_ = LiveStates().size() == 1 ? LiveStates().front() : nullptr;
 }
 
 LuaState* LuaState::Find(uint64_t id) {
@@ -73,6 +77,7 @@ void LuaState::Free() {
   if (!L_) return;
   lua_close(std::exchange(L_, nullptr));
   std::erase(LiveStates(), this);
+  NoteLiveStates();
   objects.Clear();
 }
 

@@ -43,7 +43,7 @@ class LuaState : public std::enable_shared_from_this<LuaState> {
   static std::shared_ptr<LuaState> Open(Loader loader);
 
   /// The state that a thread or coroutine belongs to.
-  static LuaState& From(lua_State* L);
+  static LuaState& From(lua_State* L) { return only_ ? *only_ : Search(L); }
 
   /// Null once that state is closed. Ids are never used again, unlike addresses.
   static LuaState* Find(uint64_t id);
@@ -78,7 +78,12 @@ class LuaState : public std::enable_shared_from_this<LuaState> {
   static std::string PopErrorText(lua_State* L);
 
  private:
+  static LuaState& Search(lua_State* L);
+  static void NoteLiveStates();
   void Free();
+
+  /// Set while there is just one state, which is nearly always.
+  static inline LuaState* only_ = nullptr;
 
   lua_State* L_;
   const void* registry_;

@@ -137,7 +137,8 @@ class Class {
 
   Class& Name(std::string name) {
     type_.name = std::move(name);
-    if constexpr (std::is_default_constructible_v<T>) {
+    if constexpr (std::is_default_constructible_v<T> &&
+                  (std::derived_from<T, HostObject> || std::is_copy_constructible_v<T>)) {
       using Stored = std::conditional_t<std::derived_from<T, HostObject>, T, Boxed<T>>;
       type_.create = []() -> std::unique_ptr<HostObject> { return std::make_unique<Stored>(); };
     }

@@ -64,6 +64,8 @@ class Component : public Object {
   virtual void OnPauseChange(bool /*paused*/) {}
   /// The object or one of its ancestors has a new parent.
   virtual void OnParentChange() {}
+  /// See `Transform::ReportMoves`. This must only take note: the move is still under way.
+  virtual void OnMove() {}
 
  private:
   friend class ComponentScheduler;

@@ -171,7 +171,11 @@ SiblingList& Transform::siblings() const {
 }
 
 void Transform::MarkMoved() {
-  if (std::exchange(moved_, true) || children_.size() == 0) return;
+  if (std::exchange(moved_, true)) return;
+  if (reports_moves_) {
+    for (Component* component : object().components()) component->OnMove();
+  }
+  if (children_.size() == 0) return;
   for (Transform* child : children()) child->MarkMoved();
 }
 

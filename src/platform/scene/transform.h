@@ -42,6 +42,9 @@ class Transform final : public Component {
   /// Changes whenever the pose in the world may have changed.
   uint32_t version() const;
 
+  /// From now on the object's components get `OnMove` at the first change after the pose was read.
+  void ReportMoves() { reports_moves_ = true; }
+
   Vector3 TransformPoint(const Vector3& local_point) const;
   /// Along an axis without scale the result is 0.
   Vector3 InverseTransformPoint(const Vector3& world_point) const;
@@ -94,6 +97,7 @@ class Transform final : public Component {
 
   /// While this is set, it is set on every descendant too.
   mutable bool moved_ = true;
+  bool reports_moves_ = false;
   mutable uint32_t version_ = 0;
   Transform* parent_ = nullptr;
   SiblingList children_;
