@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 
 #include "core/engine.h"
@@ -24,7 +25,11 @@ class Runner {
   World& world() { return world_; }
 
  private:
+  /// Serves the window until the next frame is due, and gives that frame's step.
+  double WaitForFrame();
+
   World world_;
+  std::chrono::steady_clock::time_point last_frame_ = std::chrono::steady_clock::now();
 };
 
 }  // namespace Tessark

@@ -6,6 +6,7 @@
 #include "core/boot/game_mgr.h"
 #include "core/log/out_log.h"
 #include "core/lua/native_modules.h"
+#include "core/util/engine_util.h"
 #include "core/util/util.h"
 
 namespace Tessark {
@@ -16,6 +17,7 @@ void RegisterCoreClasses() {
   Register<Const>();
   Register<OutLog>();
   Register<Util>();
+  Register<EngineUtil>();
 
   Register<DelegateFactory>();
   DelegateFactory::DeclareOperators(Class<Delegate>::Extend());

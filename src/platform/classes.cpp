@@ -8,6 +8,7 @@
 #include "platform/reflect/dictionary.h"
 #include "platform/reflect/enum_value.h"
 #include "platform/reflect/iterator.h"
+#include "platform/render/classes.h"
 #include "platform/system/screen.h"
 #include "platform/system/time.h"
 #include "platform/ui/canvas_scaler.h"
@@ -57,6 +58,7 @@ void RegisterSceneClasses() {
 void RegisterEngineClasses() {
   RegisterRuntimeClasses();
   RegisterSceneClasses();
+  RegisterRenderClasses();
   Register<Download>();
   RegisterInputClasses();
   Register<UI::CanvasScaler>();

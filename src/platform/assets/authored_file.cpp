@@ -289,7 +289,17 @@ Value AuthoredFile::ReadHostObject(const Node& node, const Type& wanted) {
     Expect(node, node.Has("object") && node.json.size() == 1, "an \"object\" or an \"asset\"");
     return FindObject(node["object"], wanted);
   }
+  if (node.json.is_string()) return FindAsset(node, wanted);
   return ReadRecord(node, wanted);
+}
+
+Value AuthoredFile::FindAsset(const Node& node, const Type& wanted) const {
+  const Method* find = wanted.FindMethod("Find");
+  Expect(node, find && wanted.IsA(TypeOf<Asset>()), "an object");
+  const Value name = ReadScalar(node);
+  Value found = find->overloads.front().call(nullptr, &name);
+  if (found.IsNone()) Fail(node, fmt::format("no {} is named {}", wanted.name, name.text()));
+  return found;
 }
 
 Value AuthoredFile::ReadRecord(const Node& node, const Type& wanted) {

@@ -69,6 +69,8 @@ class AuthoredFile {
   Value ReadDictionary(const Node& node, const ValueType& element);
   Value ReadHostObject(const Node& node, const Type& wanted);
   Value ReadRecord(const Node& node, const Type& wanted);
+  /// A text names what the static `Find` of the asset's class gives for it.
+  Value FindAsset(const Node& node, const Type& wanted) const;
   Value FindObject(const Node& node, const Type& wanted) const;
 
   AssetSource& source_;

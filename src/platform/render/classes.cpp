@@ -1,0 +1,35 @@
+#include "platform/render/classes.h"
+
+#include "platform/render/primitives.h"
+#include "platform/render/renderers/mesh_filter.h"
+#include "platform/render/renderers/mesh_renderer.h"
+#include "platform/render/renderers/skinned_mesh_renderer.h"
+#include "platform/render/renderers/sprite_renderer.h"
+
+namespace Engine {
+
+void RegisterRenderClasses() {
+  Register<FilterMode>();
+  Register<TextureWrap>();
+  Register<TextureFormat>();
+  Register<RenderTextureFormat>();
+  Register<Texture>();
+  Register<Texture2D>();
+  Register<RenderTexture>();
+  Register<Sprite>();
+  Register<Shader>();
+  Register<PropertyBlock>();
+  Register<Material>();
+  Register<Mesh>();
+  Register<Graphics>();
+  Register<ClearFlags>();
+  Register<Camera>();
+  Register<Renderer>();
+  Register<MeshFilter>();
+  Register<MeshRenderer>();
+  Register<SkinnedMeshRenderer>();
+  Register<SpriteRenderer>();
+  Class<SceneObject>::Extend().Method<&CreatePrimitive>("CreatePrimitive");
+}
+
+}  // namespace Engine

@@ -1,0 +1,140 @@
+#include "platform/render/render_loop.h"
+
+#include "platform/base/guard.h"
+#include "platform/render/renderers/renderer.h"
+#include "platform/scene/scene_object.h"
+
+namespace Engine {
+namespace {
+
+/// The object's running components that are a `Listener`.
+template <class Listener>
+std::vector<Ref<Component>> ListenersOn(const SceneObject& object) {
+  std::vector<Ref<Component>> found;
+  for (Component* component : object.components()) {
+    if (component->IsRunning() && As<ScriptComponent>(component) && As<Listener>(component)) {
+      found.push_back(component);
+    }
+  }
+  return found;
+}
+
+/// Returns whether the component still runs and its call came to its end.
+template <class Listener, class... Parameters, class... Args>
+bool Tell(Ref<Component> component, void (Listener::*callback)(Parameters...), Args&... args) {
+  if (!component || !component->IsRunning()) return false;
+  return Guard([&] { (As<Listener>(component.get())->*callback)(args...); });
+}
+
+Frustum FrustumOf(const Camera& camera) {
+  return Frustum(camera.projection() * camera.world_to_camera());
+}
+
+}  // namespace
+
+RenderLoop::RenderLoop() {
+  World::Current().Schedule(Phase::kCameras, [this] { RenderFrame(); });
+}
+
+void RenderLoop::Listen(Component& listener) {
+  if (!As<AfterCameraListener>(&listener)) throw Error("{} cannot listen", listener.name());
+  const Ref<Component> ref = &listener;
+  if (std::ranges::count(listeners_, ref) == 0) listeners_.push_back(ref);
+}
+
+void RenderLoop::Add(Renderer& renderer) {
+  renderer.place_ = renderers_.size();
+  renderers_.push_back(&renderer);
+}
+
+void RenderLoop::Remove(Renderer& renderer) {
+  renderers_[renderer.place_] = nullptr;
+  has_gaps_ = true;
+}
+
+void RenderLoop::DropStopped() {
+  std::erase_if(listeners_, [](const Ref<Component>& listener) { return !listener; });
+  if (!std::exchange(has_gaps_, false)) return;
+  std::erase(renderers_, nullptr);
+  for (size_t i = 0; i < renderers_.size(); ++i) renderers_[i]->place_ = i;
+}
+
+void RenderLoop::RenderFrame() {
+  DropStopped();
+  if (Graphics::HasScreenImage()) Graphics::ScreenImage()->Clear(kBlack, true);
+
+  std::vector<Ref<Camera>> cameras = cameras_;
+  std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) {
+    return std::isnan(camera->depth) ? 0 : camera->depth;
+  });
+  for (const Ref<Camera>& camera : cameras) {
+    if (camera && camera->IsRunning()) Guard([&] { camera->Render(); });
+  }
+
+  DrawQueue overlay;
+  collecting_overlay.Raise(overlay);
+  if (overlay.IsEmpty() || !Device::IsAvailable()) return;
+  const ScopedView view(View::OfScreenPixels());
+  Graphics::ScreenImage()->Clear(std::nullopt, true);
+  overlay.Draw();
+}
+
+void RenderLoop::Render(Camera& camera) {
+  if (camera.target_texture && !camera.target_texture->IsAlive()) camera.target_texture = nullptr;
+  const Shared<RenderTexture> target =
+      camera.target_texture ? camera.target_texture : Graphics::ScreenImage();
+  AnnounceDraws(camera);
+  const std::vector<Ref<Component>> effects = ListenersOn<ImageEffect>(camera.object());
+  if (effects.empty()) return DrawScene(camera, target);
+
+  const auto take = [&](int depth_bits) {
+    return TemporaryTexture(target->width(), target->height(), depth_bits);
+  };
+  TemporaryTexture image = take(24);
+  if (camera.clear_flags != ClearFlags::kSolidColor) Graphics::Blit(target, image.get());
+  image.get()->Clear(std::nullopt, true);
+  DrawScene(camera, image.get());
+  for (const Ref<Component>& effect : effects) {
+    TemporaryTexture next = effect == effects.back() ? TemporaryTexture() : take(0);
+    const Shared<RenderTexture>& destination = next.get() ? next.get() : target;
+    if (!Tell(effect, &ImageEffect::OnImage, image.get(), destination)) {
+      Graphics::Blit(image.get(), destination);
+    }
+    image = std::move(next);
+  }
+}
+
+void RenderLoop::AnnounceDraws(Camera& camera) {
+  const Frustum frustum = FrustumOf(camera);
+  for (size_t i = 0, count = renderers_.size(); i < count; ++i) {
+    Renderer* const renderer = renderers_[i];
+    if (!renderer || !camera.SeesLayer(renderer->object().layer())) continue;
+    for (const Ref<Component>& listener : ListenersOn<WillDrawListener>(renderer->object())) {
+      bool visible = false;
+      Guard([&] { visible = renderer->IsVisibleTo(camera, frustum); });
+      if (visible) Tell(listener, &WillDrawListener::OnWillDraw, camera);
+    }
+  }
+}
+
+void RenderLoop::DrawScene(Camera& camera, const Shared<RenderTexture>& target) {
+  const Frustum frustum = FrustumOf(camera);
+  DrawQueue queue;
+  for (size_t i = 0; i < renderers_.size(); ++i) {
+    Renderer* const renderer = renderers_[i];
+    if (!renderer || !camera.SeesLayer(renderer->object().layer())) continue;
+    Guard([&] { renderer->Collect(camera, frustum, queue); });
+  }
+  Guard([&] { collecting.Raise(camera, queue); });
+
+  const ScopedView view({target, camera.world_to_camera(), camera.projection()});
+  const bool solid = camera.clear_flags == ClearFlags::kSolidColor;
+  target->Clear(solid ? std::optional(camera.background_color) : std::nullopt,
+                camera.clear_flags != ClearFlags::kNothing);
+  queue.Draw();
+  for (size_t i = 0, count = listeners_.size(); i < count; ++i) {
+    Tell(listeners_[i], &AfterCameraListener::OnAfterCamera, camera);
+  }
+}
+
+}  // namespace Engine

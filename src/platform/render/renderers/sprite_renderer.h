@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/render/renderers/renderer.h"
+#include "platform/render/textures/sprite.h"
+
+namespace Engine {
+
+/// Draws a sprite in its object's x-y plane. It needs no material of its own.
+class SpriteRenderer : public Renderer {
+ public:
+  Shared<Sprite> sprite;
+  Color color = kWhite;
+  bool flip_x = false;
+  bool flip_y = false;
+
+  static void Declare(Class<SpriteRenderer>& c);
+
+ private:
+  /// What the mesh is built from.
+  struct Look {
+    Rect area;
+    Rect uv;
+    Color color;
+
+    bool operator==(const Look&) const = default;
+  };
+
+  Shared<Mesh> MeshFor(Camera& camera) override;
+  Shared<Material> DefaultMaterial() const override;
+  void Adjust(DrawCall& call, DrawOrder& order, const Camera& camera) override;
+
+  Shared<Mesh> mesh_ = Make<Mesh>();
+  Look look_;
+};
+
+}  // namespace Engine
