@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/reflect/host_object.h"
+
+namespace Engine {
+
+/// A point of a curve. A slope that is left out follows the neighbouring keys smoothly.
+struct CurveKey {
+  float time = 0;
+  float value = 0;
+  std::optional<float> in_slope;
+  std::optional<float> out_slope;
+
+  static void Declare(Class<CurveKey>& c);
+};
+
+/// A number over time: cubic pieces through its keys, and level before the first and after the
+/// last. Keys that are not finite are refused.
+class Curve : public HostObject {
+ public:
+  Curve() = default;
+  explicit Curve(std::vector<CurveKey> keys) { set_keys(std::move(keys)); }
+
+  /// From (0, `start`) straight to (1, `end`).
+  static Shared<Curve> Line(float start, float end);
+
+  /// In the order of their times.
+  const std::vector<CurveKey>& keys() const { return keys_; }
+  void set_keys(std::vector<CurveKey> keys);
+  int key_count() const { return static_cast<int>(keys_.size()); }
+
+  /// Adds a smooth key, in place of any at that time.
+  void AddKey(float time, float value);
+  void RemoveKey(int index);
+  void Clear() { keys_.clear(); }
+  void Reserve(size_t count) { keys_.reserve(count); }
+
+  /// 0 without keys.
+  float Evaluate(float time) const;
+
+  static void Declare(Class<Curve>& c);
+
+ private:
+  float SmoothSlope(size_t index) const;
+
+  std::vector<CurveKey> keys_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/math/color.h"
+#include "platform/reflect/host_object.h"
+
+namespace Engine {
+
+struct GradientKey {
+  float time = 0;
+  Color color = kWhite;
+
+  static void Declare(Class<GradientKey>& c);
+};
+
+/// A colour over time: straight blends between its keys, and level outside them.
+class Gradient : public HostObject {
+ public:
+  /// In the order of their times, which must be finite.
+  const std::vector<GradientKey>& keys() const { return keys_; }
+  void set_keys(std::vector<GradientKey> keys);
+
+  /// White without keys.
+  Color Evaluate(float time) const;
+
+  static void Declare(Class<Gradient>& c);
+
+ private:
+  std::vector<GradientKey> keys_;
+};
+
+}  // namespace Engine
