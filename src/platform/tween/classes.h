@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Engine {
+
+/// Registers the tween and its enumerations.
+void RegisterTweenClasses();
+
+}  // namespace Engine
