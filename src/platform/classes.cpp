@@ -1,7 +1,9 @@
 #include "platform/classes.h"
 
+#include "platform/animation/classes.h"
 #include "platform/assets/asset.h"
 #include "platform/assets/assets.h"
+#include "platform/audio/classes.h"
 #include "platform/input/classes.h"
 #include "platform/net/download.h"
 #include "platform/reflect/delegate.h"
@@ -11,6 +13,7 @@
 #include "platform/render/classes.h"
 #include "platform/system/screen.h"
 #include "platform/system/time.h"
+#include "platform/tween/classes.h"
 #include "platform/ui/canvas_scaler.h"
 
 namespace Engine {
@@ -59,6 +62,9 @@ void RegisterEngineClasses() {
   RegisterRuntimeClasses();
   RegisterSceneClasses();
   RegisterRenderClasses();
+  RegisterAnimationClasses();
+  RegisterTweenClasses();
+  RegisterAudioClasses();
   Register<Download>();
   RegisterInputClasses();
   Register<UI::CanvasScaler>();

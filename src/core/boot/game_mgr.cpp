@@ -175,6 +175,7 @@ void GameMgr::Declare(Class<GameMgr>& c) {
   c.Method<&GameMgr::FindChildTransformRecursively>("FindChildTransformRecursively");
 
   c.Field<&GameMgr::debug_mgr>("debug_mgr");
+  c.Field<&GameMgr::audio_mixer>("audio_mixer");
   c.Field<&GameMgr::app_config>("app_config");
   c.Field<&GameMgr::force_update_lua>("force_update_lua");
   c.Field<&GameMgr::force_update_bundle>("force_update_bundle");

@@ -7,6 +7,7 @@
 #include "core/boot/settings.h"
 #include "core/engine.h"
 #include "platform/assets/asset.h"
+#include "platform/audio/audio_mixer.h"
 
 namespace Tessark {
 
@@ -46,6 +47,8 @@ class GameMgr : public ScriptComponent {
   Ref<MoveMgr> move_mgr;
   Ref<AnimMgr> anim_mgr;
   Ref<QuickSDKUtil> quick_util;
+  /// Only the scripts read it.
+  Shared<AudioMixer> audio_mixer;
 
   int state = 0;
   /// Above 0, the state that the next frame update switches to.

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/audio/audio_mixer.h"
+#include "platform/audio/audio_output.h"
+
+namespace Engine {
+
+/// Plays one clip at a time, in real time. Its clock runs without a sound device too.
+class AudioSource : public SwitchableComponent {
+ public:
+  Shared<AudioClip> clip;
+  /// The mixer group that it plays into, if any.
+  Shared<MixerGroup> output;
+  float volume = 1;
+  float pitch = 1;
+  bool loop = false;
+  bool mute = false;
+  bool auto_play = false;
+  /// Above 0 the sound comes from the object, and fades to nothing at this distance.
+  float range = 0;
+
+  /// Starts `clip` over. Does nothing without one, or while the component is not running.
+  void Play();
+  void Stop();
+  void Pause() { voice_.reset(); }
+  void Resume();
+
+  bool is_playing() const { return voice_.has_value(); }
+  /// Seconds into the clip.
+  float time() const { return time_; }
+
+  /// The loudness at the listener, from 0 to 1.
+  float heard_volume() const { return Settings().gain; }
+
+  /// The frame's work.
+  void Step();
+
+  static void Declare(Class<AudioSource>& c);
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override { Stop(); }
+
+  VoiceSettings Settings() const;
+
+  /// The clip that is playing or paused.
+  Shared<AudioClip> started_;
+  std::optional<Voice> voice_;
+  float time_ = 0;
+};
+
+}  // namespace Engine
