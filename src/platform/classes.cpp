@@ -6,6 +6,7 @@
 #include "platform/audio/classes.h"
 #include "platform/input/classes.h"
 #include "platform/net/download.h"
+#include "platform/physics/classes.h"
 #include "platform/reflect/delegate.h"
 #include "platform/reflect/dictionary.h"
 #include "platform/reflect/enum_value.h"
@@ -62,6 +63,7 @@ void RegisterEngineClasses() {
   RegisterRuntimeClasses();
   RegisterSceneClasses();
   RegisterRenderClasses();
+  RegisterPhysicsClasses();
   RegisterAnimationClasses();
   RegisterTweenClasses();
   RegisterAudioClasses();

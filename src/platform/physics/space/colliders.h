@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/physics/space/collider.h"
+
+// The shapes of collider. A measure that is not finite or is absurdly large gives no shape.
+
+namespace Engine {
+
+class Mesh;
+
+class BoxCollider : public Collider {
+ public:
+  const Vector3& size() const { return size_; }
+  void set_size(const Vector3& size) { Reshape(size_, size); }
+
+  std::shared_ptr<btCollisionShape> MakeShape(const Vector3& scale) const override;
+
+  static void Declare(Class<BoxCollider>& c);
+
+ private:
+  Vector3 size_ = kOne;
+};
+
+class SphereCollider : public Collider {
+ public:
+  float radius() const { return radius_; }
+  void set_radius(float radius) { Reshape(radius_, radius); }
+
+  std::shared_ptr<btCollisionShape> MakeShape(const Vector3& scale) const override;
+
+  static void Declare(Class<SphereCollider>& c);
+
+ private:
+  float radius_ = 0.5f;
+};
+
+/// Upright; its height includes the two caps.
+class CapsuleCollider : public Collider {
+ public:
+  float radius() const { return radius_; }
+  void set_radius(float radius) { Reshape(radius_, radius); }
+  float height() const { return height_; }
+  void set_height(float height) { Reshape(height_, height); }
+
+  std::shared_ptr<btCollisionShape> MakeShape(const Vector3& scale) const override;
+
+  static void Declare(Class<CapsuleCollider>& c);
+
+ private:
+  float radius_ = 0.5f;
+  float height_ = 2;
+};
+
+/// The triangles of a mesh; assign it again after changing them.
+class MeshCollider : public Collider {
+ public:
+  const Shared<Mesh>& mesh() const { return mesh_; }
+  void set_mesh(const Shared<Mesh>& mesh) { Reshape(mesh_, mesh); }
+
+  std::shared_ptr<btCollisionShape> MakeShape(const Vector3& scale) const override;
+
+  static void Declare(Class<MeshCollider>& c);
+
+ private:
+  Shared<Mesh> mesh_;
+};
+
+}  // namespace Engine
