@@ -2,16 +2,22 @@
 
 #include "app/lua_binder.h"
 #include "core/boot/game_mgr.h"
+#include "navigation/movers/move_mgr.h"
 
 namespace Tessark {
 
-void HostWiring::DeclareManagers() {}
+void HostWiring::DeclareManagers() {
+  Class<GameMgr> c = Class<GameMgr>::Extend();
+  c.Field<&GameMgr::move_mgr>("move_mgr", kScripted);
+}
 
 void HostWiring::BindClasses(LuaState& state) { LuaBinder::Bind(state); }
 
 void HostWiring::StartChannelSdk(GameMgr&) {}
 
-void HostWiring::AddManagers(GameMgr&) {}
+void HostWiring::AddManagers(GameMgr& game) {
+  game.move_mgr = game.object().AddComponent<MoveMgr>();
+}
 
 void HostWiring::SendAnalyticsEvent(const std::string&) {}
 

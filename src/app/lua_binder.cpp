@@ -4,6 +4,7 @@
 #include "core/binding/class_binder.h"
 #include "core/classes.h"
 #include "core/lua/lua_state.h"
+#include "navigation/classes.h"
 #include "platform/classes.h"
 
 namespace Tessark {
@@ -13,6 +14,7 @@ void LuaBinder::RegisterClasses() {
   if (std::exchange(registered, true)) return;
   RegisterEngineClasses();
   RegisterCoreClasses();
+  RegisterNavigationClasses();
   HostWiring::DeclareManagers();
 }
 

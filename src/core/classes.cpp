@@ -4,6 +4,8 @@
 #include "core/binding/script_helpers.h"
 #include "core/boot/debug_mgr.h"
 #include "core/boot/game_mgr.h"
+#include "core/components/lua_to_engine_comp.h"
+#include "core/components/node_info.h"
 #include "core/log/out_log.h"
 #include "core/lua/native_modules.h"
 #include "core/util/engine_util.h"
@@ -18,6 +20,8 @@ void RegisterCoreClasses() {
   Register<OutLog>();
   Register<Util>();
   Register<EngineUtil>();
+  Register<LuaToEngineComp>();
+  Register<NodeInfo>();
 
   Register<DelegateFactory>();
   DelegateFactory::DeclareOperators(Class<Delegate>::Extend());

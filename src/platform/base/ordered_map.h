@@ -81,6 +81,14 @@ class OrderedMap {
     size_ = 0;
   }
 
+  /// Calls `visit(key, value)`, which may change the value but not the map.
+  template <class Visit>
+  void ForEach(const Visit& visit) {
+    for (Slot& slot : slots_) {
+      if (slot.entry) visit(std::as_const(slot.entry->first), slot.entry->second);
+    }
+  }
+
   std::vector<Key> Keys() const {
     std::vector<Key> keys;
     keys.reserve(size_);

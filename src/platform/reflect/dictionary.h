@@ -35,7 +35,7 @@ class DictionaryOf : public AnyDictionary {
 
   ~DictionaryOf() override {
     if constexpr (std::is_same_v<V, Value>) {
-      for (const auto& entry : map) ReleaseChain(std::move(const_cast<Value&>(entry.second)));
+      map.ForEach([](const K&, Value& value) { ReleaseChain(std::move(value)); });
     }
   }
 
@@ -95,6 +95,11 @@ class Dictionary {
   bool Remove(const K& key) { return storage_->map.Remove(key); }
   void Clear() { storage_->map.Clear(); }
   std::vector<K> Keys() const { return storage_->map.Keys(); }
+
+  template <class Visit>
+  void ForEach(const Visit& visit) {
+    storage_->map.ForEach(visit);
+  }
 
  private:
   Shared<Storage> storage_ = MakeContainer<Storage>();

@@ -19,6 +19,13 @@ const Sequence& Sequence::Of(const Value& value) {
   return *sequence;
 }
 
+int Sequence::FindEqual(const Value& item) const {
+  for (int index = 0; index < Count(); ++index) {
+    if (Get(index) == item) return index;
+  }
+  return -1;
+}
+
 void AnyList::Declare(Class<AnyList>& c) {
   c.Name("Runtime.List").Base<HostObject>();
   c.Property<&AnyList::Count>("Count");

@@ -30,6 +30,9 @@ class Sequence : public HostObject {
 
   /// Throws unless `value` is a sequence.
   static const Sequence& Of(const Value& value);
+
+ protected:
+  int FindEqual(const Value& item) const;
 };
 
 /// A sequence that scripts can grow and shrink.
@@ -42,6 +45,20 @@ class AnyList : public Sequence {
 class AnyArray : public Sequence {
  public:
   static void Declare(Class<AnyArray>& c);
+};
+
+/// An array that scripts can only read, and whose items are made as they are read.
+class ArrayView : public AnyArray {
+ public:
+  const ValueType& element_type() const override { return Convert<Value>::kType; }
+  void Set(int, const Value&) override { ThrowReadOnly(); }
+  void Insert(int, const Value&) override { ThrowReadOnly(); }
+  void RemoveAt(int) override { ThrowReadOnly(); }
+  void Clear() override { ThrowReadOnly(); }
+  int IndexOf(const Value& item) const override { return FindEqual(item); }
+
+ private:
+  [[noreturn]] static void ThrowReadOnly() { throw Error("this array cannot be changed"); }
 };
 
 /// The class table of one container type, where it has its own; see `RegisterContainer`.
@@ -93,11 +110,7 @@ class SequenceOf : public Kind {
   void Clear() override { items.clear(); }
   int IndexOf(const Value& item) const override {
     // Through `T` and back, so that a float is compared as the list holds it.
-    const Value wanted = ToValue(T(FromValue<T>(item)));
-    for (int index = 0; index < Count(); ++index) {
-      if (Get(index) == wanted) return index;
-    }
-    return -1;
+    return this->FindEqual(ToValue(T(FromValue<T>(item))));
   }
 };
 

@@ -1,0 +1,74 @@
+#include "navigation/grid/grid.h"
+
+namespace Tessark {
+namespace {
+
+class Row : public ArrayView {
+ public:
+  Row(Shared<Grid> grid, int x, int columns) : grid_(std::move(grid)), x_(x), columns_(columns) {}
+
+  int Count() const override { return columns_; }
+  Value Get(int y) const override { return ToValue(Make<Point>(grid_, grid_->CellIndex(x_, y))); }
+
+ private:
+  Shared<Grid> grid_;
+  int x_;
+  int columns_;
+};
+
+static_assert(sizeof(Grid::Cell) <= 24, "with the open list, a cell takes 40 bytes");
+
+int CellCount(int rows, int columns) {
+  if (rows < 0 || columns < 0 ||
+      int64_t{std::max(rows, 1)} * std::max(columns, 1) > Grid::kMaxCells) {
+    throw Error("a map cannot be {} x {}", rows, columns);
+  }
+  return rows * columns;
+}
+
+}  // namespace
+
+Grid::Grid(int rows, int columns)
+    : open(CellCount(rows, columns)), rows_(rows), columns_(columns), cells_(rows * columns) {}
+
+void Grid::Clean() {
+  open.Clear();
+  if (++search_ != 0) return;
+  for (Cell& cell : cells_) cell.search = 0;
+  search_ = 1;
+}
+
+Grid::Cell Grid::Read(int index) const {
+  const Cell& cell = cells_[index];
+  return IsReached(cell) ? cell : Cell{cell.weight, cell.is_wall, cell.is_block};
+}
+
+Value Grid::Get(int row) const {
+  CheckIndex(row, rows_);
+  return ToValue(Make<Row>(Share(const_cast<Grid&>(*this)), row, columns_));
+}
+
+Shared<Point> Point::parent() const {
+  const int parent = grid->Read(index).parent;
+  return parent == Grid::kNoParent ? nullptr : Make<Point>(grid, parent);
+}
+
+bool Point::Equals(const HostObject& other) const {
+  const auto* point = As<Point>(&other);
+  return point && point->grid == grid && point->index == index;
+}
+
+void Point::Declare(Class<Point>& c) {
+  c.Name("Tessark.Point").Base<HostObject>().WithoutClassTable();
+  c.Property<&Point::x>("x");
+  c.Property<&Point::y>("y");
+  c.Property<&Point::parent>("parent");
+  c.Property("weight", [](Point& p) { return p.cell().weight; });
+  c.Property("is_wall", [](Point& p) { return p.cell().is_wall; });
+  c.Property("is_block", [](Point& p) { return p.cell().is_block; });
+  c.Property("f", [](Point& p) { return p.grid->Read(p.index).g + p.grid->Read(p.index).h; });
+  c.Property("g", [](Point& p) { return p.grid->Read(p.index).g; });
+  c.Property("h", [](Point& p) { return p.grid->Read(p.index).h; });
+}
+
+}  // namespace Tessark

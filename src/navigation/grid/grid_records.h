@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/engine.h"
+
+// Records for finders that the scripts build themselves; `AStar` uses none of them.
+
+namespace Tessark {
+
+struct AStarGridUnit : HostObject {
+  int grid_type;
+  std::optional<std::string> move_type;
+
+  AStarGridUnit(int grid_type, std::optional<std::string> move_type)
+      : grid_type(grid_type), move_type(std::move(move_type)) {}
+
+  static void Declare(Class<AStarGridUnit>& c);
+};
+
+struct AStarResult : HostObject {
+  bool is_found = false;
+  float total_weight = 0;
+  std::optional<Array<Vector2>> path;
+
+  static void Declare(Class<AStarResult>& c);
+};
+
+struct AStarGrid {
+  int x;
+  int y;
+  int base_grid_type = 0;
+  Shared<AStarGridUnit> unit;
+  float g = 0;
+  float h = 0;
+  float f = 0;
+  const AStarGrid* parent = nullptr;
+  int64_t time = 0;
+  float grid_weight = 1;
+
+  AStarGrid(int x, int y) : x(x), y(y) {}
+
+  void SetBaseGridType(int t) { base_grid_type = t; }
+  void SetGridUnit(Shared<AStarGridUnit> new_unit) { unit = std::move(new_unit); }
+  void RemoveGridUnit() { unit = nullptr; }
+  int GetGridType() const { return unit ? unit->grid_type : base_grid_type; }
+  float GetGridWeight() const { return 1; }
+
+  /// A unit that flies crosses anything.
+  bool CanCross(const AStarGridUnit& check_unit) const;
+
+  /// By `f`, and then the earlier first; never 0.
+  int CompareTo(const AStarGrid& other) const;
+};
+
+struct AstarConst {
+  static inline const std::map<int, float> grid_type_to_weight{{1, 1.0f}, {-1, 10000000.0f}};
+};
+
+struct MapCube {
+  float weight = 0;
+  bool is_wall = false;
+  std::vector<int> pos;
+  bool is_block = false;
+};
+
+}  // namespace Tessark
