@@ -105,6 +105,10 @@ float Camera::SortDistance(const Vector3& point) const {
   return orthographic ? seen.z : Magnitude(seen);
 }
 
+float Camera::ViewHeightAt(const Vector3& point) const {
+  return 2 * (orthographic ? 1 : SortDistance(point)) / std::abs(projection()[1][1]);
+}
+
 void Camera::CopyFrom(const Camera& other) {
   static_cast<CameraSettings&>(*this) = other;
   transform().set_position(other.transform().position());
@@ -132,6 +136,7 @@ void Camera::Declare(Class<Camera>& c) {
   c.Field<&Camera::near_clip_plane>("near_clip_plane");
   c.Field<&Camera::far_clip_plane>("far_clip_plane");
   c.Field<&Camera::depth>("depth");
+  c.Field<&Camera::allow_dynamic_resolution>("allow_dynamic_resolution");
   c.Field<&Camera::target_texture>("target_texture");
   c.Property(
       "layer_cull_distances",

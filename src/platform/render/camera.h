@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/render/frustum.h"
 #include "platform/render/textures/render_texture.h"
 #include "platform/scene/component.h"
 
@@ -31,6 +32,8 @@ class CameraSettings {
   float far_clip_plane = 1000;
   /// Cameras render from the lowest depth to the highest.
   float depth = 0;
+  /// Whether `DynamicResolution` may let it draw fewer pixels.
+  bool allow_dynamic_resolution = false;
   /// None means the screen.
   Shared<RenderTexture> target_texture;
   /// How far away each layer is still drawn; 0 leaves it to the far plane.
@@ -78,10 +81,14 @@ class Camera : public SwitchableComponent, public CameraSettings {
   /// From the near plane; the direction has length 1.
   Ray ScreenPointToRay(const Vector2& point) const;
 
+  Frustum frustum() const { return Frustum(projection() * world_to_camera()); }
   bool SeesLayer(int layer) const { return (culling_mask >> layer) & 1; }
 
   /// How far away a point counts as being when transparent draws are ordered.
   float SortDistance(const Vector3& point) const;
+
+  /// How many world units the view's height spans at the distance of a point.
+  float ViewHeightAt(const Vector3& point) const;
 
   /// Takes the other camera's settings and its pose.
   void CopyFrom(const Camera& other);

@@ -1,6 +1,10 @@
 #include "platform/render/classes.h"
 
+#include "platform/render/effects/debug_lines.h"
+#include "platform/render/effects/highlight.h"
+#include "platform/render/effects/post_process_volume.h"
 #include "platform/render/primitives.h"
+#include "platform/render/renderers/lod_group.h"
 #include "platform/render/renderers/mesh_filter.h"
 #include "platform/render/renderers/mesh_renderer.h"
 #include "platform/render/renderers/skinned_mesh_renderer.h"
@@ -29,6 +33,16 @@ void RegisterRenderClasses() {
   Register<MeshRenderer>();
   Register<SkinnedMeshRenderer>();
   Register<SpriteRenderer>();
+  Register<Lod>();
+  Register<LodGroup>();
+  Register<DebugLines>();
+  Register<Highlight>();
+  Register<ProfileParameter<float>>();
+  Register<ProfileParameter<Color>>();
+  Register<BloomSetting>();
+  Register<ColorGradingSetting>();
+  Register<PostProcessProfile>();
+  Register<PostProcessVolume>();
   Class<SceneObject>::Extend().Method<&CreatePrimitive>("CreatePrimitive");
 }
 

@@ -20,15 +20,18 @@ void DrawQueue::Add(DrawCall call, DrawOrder order) {
   if (!call.mesh || !call.material) return;
   const bool opaque = order.queue <= kLastOpaqueQueue;
   if (opaque || std::isnan(order.distance)) order.distance = 0;
+  const bool batched = opaque && call.range;
   places_.push_back({order, opaque ? call.material->serial() : 0,
-                     opaque && call.range ? call.range->first : 0, calls_.size()});
+                     batched ? call.mesh.get() : nullptr, batched ? call.range->first : 0,
+                     calls_.size()});
   calls_.push_back(std::move(call));
 }
 
 void DrawQueue::Draw() {
   std::ranges::sort(places_, {}, [](const Place& p) {
     return std::tuple(p.order.queue > kLastOpaqueQueue, p.order.sorting_order, p.order.queue,
-                      -p.order.distance, p.material, p.first_index, p.call);
+                      -p.order.distance, p.material, reinterpret_cast<uintptr_t>(p.batch),
+                      p.first_index, p.call);
   });
   for (size_t i = 0; i < places_.size();) {
     DrawCall& call = calls_[places_[i++].call];
@@ -36,6 +39,14 @@ void DrawQueue::Draw() {
       call.range->count += calls_[places_[i].call].range->count;
     }
     Guard([&] { Graphics::Draw(call); });
+  }
+}
+
+void DrawQueue::DrawWith(const Shared<Material>& material) const {
+  for (DrawCall call : calls_) {
+    call.material = material;
+    call.block = nullptr;
+    Graphics::Draw(call);
   }
 }
 

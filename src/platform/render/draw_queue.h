@@ -24,11 +24,16 @@ class DrawQueue {
   /// Draws into the active view, in order. Neighbouring ranges of one mesh become one draw.
   void Draw();
 
+  /// Draws the same shapes with one other material.
+  void DrawWith(const Shared<Material>& material) const;
+
  private:
   struct Place {
     DrawOrder order;
     /// Keeps opaque draws of one material together; 0 for a transparent draw.
     uint64_t material;
+    /// Keeps the opaque ranges of one mesh together and in order.
+    const Mesh* batch;
     size_t first_index;
     size_t call;
   };

@@ -1,6 +1,7 @@
 #include "platform/render/render_loop.h"
 
 #include "platform/base/guard.h"
+#include "platform/render/effects/dynamic_resolution.h"
 #include "platform/render/renderers/renderer.h"
 #include "platform/scene/scene_object.h"
 
@@ -26,8 +27,18 @@ bool Tell(Ref<Component> component, void (Listener::*callback)(Parameters...), A
   return Guard([&] { (As<Listener>(component.get())->*callback)(args...); });
 }
 
-Frustum FrustumOf(const Camera& camera) {
-  return Frustum(camera.projection() * camera.world_to_camera());
+void RunEffects(const std::vector<Ref<Component>>& effects, TemporaryTexture image,
+                const Shared<RenderTexture>& target) {
+  if (effects.empty()) Graphics::Blit(image.get(), target);
+  for (const Ref<Component>& effect : effects) {
+    TemporaryTexture next;
+    if (effect != effects.back()) next = {image.get()->width(), image.get()->height()};
+    const Shared<RenderTexture>& destination = next.get() ? next.get() : target;
+    if (!Tell(effect, &ImageEffect::OnImage, image.get(), destination)) {
+      Graphics::Blit(image.get(), destination);
+    }
+    image = std::move(next);
+  }
 }
 
 }  // namespace
@@ -84,28 +95,22 @@ void RenderLoop::Render(Camera& camera) {
   const Shared<RenderTexture> target =
       camera.target_texture ? camera.target_texture : Graphics::ScreenImage();
   AnnounceDraws(camera);
-  const std::vector<Ref<Component>> effects = ListenersOn<ImageEffect>(camera.object());
-  if (effects.empty()) return DrawScene(camera, target);
+  std::vector<Ref<Component>> effects = ListenersOn<ImageEffect>(camera.object());
+  collecting_effects.Raise(camera, effects);
+  const glm::ivec2 full = target->size();
+  const glm::ivec2 size =
+      camera.allow_dynamic_resolution ? Use<DynamicResolution>().Scale(full) : full;
+  if (effects.empty() && size == full) return DrawScene(camera, target);
 
-  const auto take = [&](int depth_bits) {
-    return TemporaryTexture(target->width(), target->height(), depth_bits);
-  };
-  TemporaryTexture image = take(24);
+  TemporaryTexture image(size.x, size.y, 24);
   if (camera.clear_flags != ClearFlags::kSolidColor) Graphics::Blit(target, image.get());
   image.get()->Clear(std::nullopt, true);
   DrawScene(camera, image.get());
-  for (const Ref<Component>& effect : effects) {
-    TemporaryTexture next = effect == effects.back() ? TemporaryTexture() : take(0);
-    const Shared<RenderTexture>& destination = next.get() ? next.get() : target;
-    if (!Tell(effect, &ImageEffect::OnImage, image.get(), destination)) {
-      Graphics::Blit(image.get(), destination);
-    }
-    image = std::move(next);
-  }
+  RunEffects(effects, std::move(image), target);
 }
 
 void RenderLoop::AnnounceDraws(Camera& camera) {
-  const Frustum frustum = FrustumOf(camera);
+  const Frustum frustum = camera.frustum();
   for (size_t i = 0, count = renderers_.size(); i < count; ++i) {
     Renderer* const renderer = renderers_[i];
     if (!renderer || !camera.SeesLayer(renderer->object().layer())) continue;
@@ -118,7 +123,7 @@ void RenderLoop::AnnounceDraws(Camera& camera) {
 }
 
 void RenderLoop::DrawScene(Camera& camera, const Shared<RenderTexture>& target) {
-  const Frustum frustum = FrustumOf(camera);
+  const Frustum frustum = camera.frustum();
   DrawQueue queue;
   for (size_t i = 0; i < renderers_.size(); ++i) {
     Renderer* const renderer = renderers_[i];

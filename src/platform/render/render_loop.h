@@ -18,6 +18,8 @@ class RenderLoop : public Service {
   Event<Camera&, DrawQueue&> collecting;
   /// Asks for the draws that go over the cameras, in `View::OfScreenPixels`.
   Event<DrawQueue&> collecting_overlay;
+  /// Asks for the `ImageEffect` components that are to follow those beside a camera.
+  Event<Camera&, std::vector<Ref<Component>>&> collecting_effects;
 
   RenderLoop();
 

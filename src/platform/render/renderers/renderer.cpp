@@ -2,6 +2,7 @@
 
 #include "platform/reflect/list.h"
 #include "platform/render/render_loop.h"
+#include "platform/render/renderers/lod_group.h"
 #include "platform/scene/scene_object.h"
 
 namespace Engine {
@@ -66,6 +67,7 @@ void Renderer::OnDisable() { Use<RenderLoop>().Remove(*this); }
 Matrix4 Renderer::MeshToWorld() const { return transform().local_to_world(); }
 
 std::optional<Renderer::Sight> Renderer::SeenBy(Camera& camera, const Frustum& frustum) {
+  if (lod_group_ && !lod_group_->Shows(*this, camera)) return std::nullopt;
   Shared<Mesh> mesh = MeshFor(camera);
   if (!mesh || mesh->vertex_count() == 0) return std::nullopt;
   const Matrix4 to_world = MeshToWorld();

@@ -8,6 +8,8 @@
 
 namespace Engine {
 
+class LodGroup;
+
 /// Shows a mesh to the cameras, one material per sub-mesh. A subclass supplies the mesh; if it
 /// overrides `OnEnable` or `OnDisable`, it calls these too.
 class Renderer : public SwitchableComponent {
@@ -60,6 +62,7 @@ class Renderer : public SwitchableComponent {
   virtual void Adjust(DrawCall& /*call*/, DrawOrder& /*order*/, const Camera& /*camera*/) {}
 
  private:
+  friend class LodGroup;
   friend class RenderLoop;
 
   struct Sight {
@@ -75,6 +78,7 @@ class Renderer : public SwitchableComponent {
   std::vector<Shared<Material>> materials_;
   PropertyBlock block_;
   std::vector<PropertyBlock> slot_blocks_;
+  Ref<LodGroup> lod_group_;
   /// Where the render loop lists this renderer while it runs.
   size_t place_ = 0;
 };
