@@ -6,6 +6,7 @@
 #include "core/lua/lua_state.h"
 #include "navigation/classes.h"
 #include "platform/classes.h"
+#include "presentation/classes.h"
 
 namespace Tessark {
 
@@ -15,6 +16,7 @@ void LuaBinder::RegisterClasses() {
   RegisterEngineClasses();
   RegisterCoreClasses();
   RegisterNavigationClasses();
+  RegisterPresentationClasses();
   HostWiring::DeclareManagers();
 }
 

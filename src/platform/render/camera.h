@@ -30,7 +30,7 @@ class CameraSettings {
   float field_of_view = 60;
   float near_clip_plane = 0.3f;
   float far_clip_plane = 1000;
-  /// Cameras render from the lowest depth to the highest.
+  /// Cameras render from the lowest depth to the highest; at one depth, those with a texture first.
   float depth = 0;
   /// Whether `DynamicResolution` may let it draw fewer pixels.
   bool allow_dynamic_resolution = false;

@@ -76,7 +76,7 @@ void RenderLoop::RenderFrame() {
 
   std::vector<Ref<Camera>> cameras = cameras_;
   std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) {
-    return std::isnan(camera->depth) ? 0 : camera->depth;
+    return std::pair(std::isnan(camera->depth) ? 0 : camera->depth, !camera->target_texture);
   });
   for (const Ref<Camera>& camera : cameras) {
     if (camera && camera->IsRunning()) Guard([&] { camera->Render(); });

@@ -1,0 +1,9 @@
+#include "presentation/ordering/sibling_mgr.h"
+
+namespace Tessark {
+
+void SiblingMgr::Declare(Class<SiblingMgr>& c) {
+  c.Name("Tessark.SiblingMgr").Base<ScriptComponent>();
+}
+
+}  // namespace Tessark
