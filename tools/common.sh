@@ -6,8 +6,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 install_packages() {
   local missing=() sudo=() package
   for package in "$@"; do
-    [[ $(dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null) == *installed* &&
-      $(dpkg-query -W -f='${db:Status-Status}' "$package") != not-installed ]] ||
+    dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed ||
       missing+=("$package")
   done
   ((${#missing[@]})) || return 0
@@ -18,9 +17,13 @@ install_packages() {
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# Prints the project's packages, one per line.
+packages() { sed 's/#.*//' tools/packages.txt | xargs -n 1; }
+
 install_dependencies() {
-  # shellcheck disable=SC2046 # the list is meant to be split into words
-  install_packages $(sed 's/#.*//' tools/packages.txt)
+  local all
+  mapfile -t all < <(packages)
+  install_packages "${all[@]}"
 }
 
 # Prints the build folder of a CMake preset.
