@@ -1,3 +1,4 @@
 -- The screens, in the order of the menu and the tour.
 return {
+  "navigation",
 }
