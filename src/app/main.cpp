@@ -6,6 +6,7 @@
 #include <map>
 
 #include "app/runner.h"
+#include "core/boot/skip_engine_logo.h"
 #include "platform/system/screen.h"
 
 namespace Tessark {
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
   }
   try {
     const auto options = Tessark::ReadOptions(argc, argv);
+    const std::jthread skip_logo = Tessark::SkipEngineLogo::CancelSplashScreen();
     return options ? Tessark::Runner(options->launch).Run(options->frames) : 0;
   } catch (const std::exception& failure) {
     fmt::print(stderr, "tessark: {}\n", failure.what());

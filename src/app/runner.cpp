@@ -12,6 +12,7 @@
 #include "platform/base/files.h"
 #include "platform/render/device/window.h"
 #include "platform/scene/scene.h"
+#include "platform/system/splash_screen.h"
 
 namespace Tessark {
 namespace {
@@ -46,7 +47,10 @@ Runner::Runner(Launch launch) : world_(Prepare(std::move(launch))) {
     AuthoredFile(assets, "app.json").ReadInto(*world_.launch().settings);
   }
   assets.LoadScene(Application::settings().first_scene);
-  if (!world_.launch().headless) Use<Window>();
+  if (!world_.launch().headless) {
+    Use<Window>();
+    SplashScreen::Show();
+  }
   Use<Scene>().Flush();
 }
 

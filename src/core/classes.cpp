@@ -6,6 +6,7 @@
 #include "core/boot/game_mgr.h"
 #include "core/components/lua_to_engine_comp.h"
 #include "core/components/node_info.h"
+#include "core/log/in_game_debug_lua.h"
 #include "core/log/out_log.h"
 #include "core/lua/native_modules.h"
 #include "core/util/engine_util.h"
@@ -18,6 +19,8 @@ void RegisterCoreClasses() {
   Register<DebugMgr>();
   Register<Const>();
   Register<OutLog>();
+  Register<DebugLogManager>();
+  Register<InGameDebugLua>();
   Register<Util>();
   Register<EngineUtil>();
   Register<LuaToEngineComp>();

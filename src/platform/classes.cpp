@@ -4,6 +4,8 @@
 #include "platform/assets/asset.h"
 #include "platform/assets/assets.h"
 #include "platform/audio/classes.h"
+#include "platform/gui/debug_console.h"
+#include "platform/gui/gui.h"
 #include "platform/input/classes.h"
 #include "platform/net/download.h"
 #include "platform/physics/classes.h"
@@ -69,6 +71,8 @@ void RegisterEngineClasses() {
   RegisterAudioClasses();
   Register<Download>();
   RegisterInputClasses();
+  Register<Gui>();
+  Register<DebugConsole>();
   Register<UI::CanvasScaler>();
   Register<UI::ScreenMatchMode>();
 }

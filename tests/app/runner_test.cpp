@@ -18,8 +18,9 @@ class RunnerTest : public HostTest {
   std::string messages;
 
   int Run(const std::string& arguments, const std::string& environment = "") {
-    const std::string command = fmt::format("{} {} {} --persistent {} 2>{}", environment, TESSARK_RUNNER,
-                                            arguments, launch.persistent_folder, root / "stderr");
+    const std::string command =
+        fmt::format("{} {} {} --persistent {} 2>{}", environment, TESSARK_RUNNER, arguments,
+                    launch.persistent_folder, root / "stderr");
     const int status = std::system(command.c_str());
     messages = Files::Read(root / "stderr");
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -36,11 +37,16 @@ TEST_F(RunnerTest, TheOptionsReachTheScriptsAndQuitGivesTheStatus) {
   EXPECT_EQ(RunGame(R"(function Main()
     assert(Engine.Screen.width == 300 and Tessark.GameMgr.instance.platform_folder_name == "ios/")
     Engine.Application.Quit(7)
-  end)", "--platform ios --screen 300x200 --frames 100"), 7) << messages;
+  end)",
+                    "--platform ios --screen 300x200 --frames 100"),
+            7)
+      << messages;
 }
 
 TEST_F(RunnerTest, ItRunsExactlyTheFramesAskedForAndThenDestroysTheScene) {
-  EXPECT_EQ(RunGame("function Destroy() Debugger.Log('ended at {0}', Engine.Time.frame_count) end", "--frames 40"), 0);
+  EXPECT_EQ(RunGame("function Destroy() Debugger.Log('ended at {0}', Engine.Time.frame_count) end",
+                    "--frames 40"),
+            0);
   EXPECT_THAT(messages, HasSubstr("ended at 40"));
 }
 
@@ -71,12 +77,15 @@ TEST_F(RunnerTest, WhatCannotStartGivesOneMessageAndStatusTwo) {
 
 TEST_F(RunnerTest, TheShowcaseToursEveryScreenWithoutAnError) {
   std::filesystem::remove_all(launch.persistent_folder);
-  ASSERT_EQ(Run(kShowcase + " --headless --screen 135x240 --frames 100000", "SHOWCASE_TOUR=" + root.path()), 0)
+  ASSERT_EQ(Run(kShowcase + " --headless --screen 135x240 --frames 100000",
+                "SHOWCASE_TOUR=" + root.path()),
+            0)
       << messages;
   EXPECT_THAT(messages, Not(testing::ContainsRegex("\\[(Error|Exception)\\]")));
   for (const auto& screen : std::filesystem::directory_iterator(kShowcase + "/screens")) {
     const std::string name = screen.path().stem();
-    if (screen.is_regular_file() && Files::IsFile(kShowcase + "/scripts/screens/" + name + ".lua")) {
+    if (screen.is_regular_file() &&
+        Files::IsFile(kShowcase + "/scripts/screens/" + name + ".lua")) {
       EXPECT_TRUE(Files::IsFile(root / (name + ".png"))) << name;
     }
   }

@@ -1,5 +1,7 @@
 #include "core/log/out_log.h"
 
+#include "platform/gui/gui.h"
+
 namespace Tessark {
 
 void OutLog::OnCreate() {
@@ -9,16 +11,32 @@ void OutLog::OnCreate() {
   obj = this;
 }
 
+void OutLog::OnStart() {
+  if (const Ref<Transform> console = transform().Find("Corvalen")) {
+    in_game_debug_log_mgr = console->object().GetComponent<DebugLogManager>();
+  }
+}
+
+void OutLog::OnGui() {
+  if (!show_on_screen || mLines.empty()) return;
+  const Color color = Gui::color();
+  Gui::set_color(kRed);
+  for (const std::string& line : mLines.items()) Gui::Line(line);
+  Gui::set_color(color);
+}
+
 void OutLog::OnDestroy() {
   Log::Info("OutLog Finish");
   hook_.reset();
   file_.reset();
 }
 
-void OutLog::HandleLog(const std::string& str, const std::string& /*stackTrace*/, LogType type) {
+void OutLog::HandleLog(const std::string& str, const std::string& stackTrace, LogType type) {
   if (!file_) return;
   file_->Write(type, str);
   if (type == LogType::kError || type == LogType::kException) ShowLogOnScreen(str);
+  if (in_game_debug_log_mgr && show_on_screen)
+    in_game_debug_log_mgr->ReceivedLog(str, stackTrace, type);
 }
 
 void OutLog::WriteScriptLine(const std::string& str, LogType type) {
@@ -51,6 +69,7 @@ void OutLog::Declare(Class<OutLog>& c) {
   c.Method<&OutLog::RemoveLines>("RemoveLines");
   c.Field<&OutLog::mLines>("mLines");
   c.Field<&OutLog::show_on_screen>("show_on_screen");
+  c.Field<&OutLog::in_game_debug_log_mgr>("in_game_debug_log_mgr");
 }
 
 }  // namespace Tessark

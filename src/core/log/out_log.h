@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/engine.h"
+#include "core/log/debug_log_manager.h"
 #include "core/log/log_file.h"
 #include "core/lua/lua_function.h"
 
@@ -15,7 +16,9 @@ class OutLog : public ScriptComponent {
   /// The lines that the scripts want drawn on the screen.
   static inline List<std::string> mLines;
 
+  /// While this is set, the lines are drawn and the log is passed to the console.
   bool show_on_screen = true;
+  Ref<DebugLogManager> in_game_debug_log_mgr;
 
   void HandleLog(const std::string& str, const std::string& stackTrace, LogType type);
 
@@ -35,6 +38,8 @@ class OutLog : public ScriptComponent {
 
  private:
   void OnCreate() override;
+  void OnStart() override;
+  void OnGui() override;
   void OnDestroy() override;
 
   static void WriteScriptLine(const std::string& str, LogType type);

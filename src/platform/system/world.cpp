@@ -53,6 +53,7 @@ void World::RunFrame(double seconds) {
 
 void World::Run(Phase first, Phase last) {
   for (size_t phase = static_cast<size_t>(first); phase <= static_cast<size_t>(last); ++phase) {
+    phase_ = static_cast<Phase>(phase);
     // Work may bring in a service, and with it more work.
     for (size_t i = 0; i < work_[phase].size(); ++i) Guard(work_[phase][i]);
   }

@@ -68,6 +68,9 @@ class World {
   /// Runs one frame that is `seconds` of real time after the last.
   void RunFrame(double seconds);
 
+  /// The part of the frame that is running, or that ran last.
+  Phase phase() const { return phase_; }
+
   void SetPaused(bool paused);
   bool paused() const { return paused_; }
 
@@ -80,6 +83,7 @@ class World {
   void Run(Phase first, Phase last);
 
   Launch launch_;
+  Phase phase_ = Phase::kDestruction;
   bool paused_ = false;
   std::array<std::deque<std::function<void()>>, static_cast<size_t>(Phase::kDestruction) + 1> work_;
   std::vector<std::shared_ptr<Service>> services_;
