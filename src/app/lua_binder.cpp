@@ -4,6 +4,7 @@
 #include "core/binding/class_binder.h"
 #include "core/classes.h"
 #include "core/lua/lua_state.h"
+#include "devtools/classes.h"
 #include "navigation/classes.h"
 #include "platform/classes.h"
 #include "presentation/classes.h"
@@ -17,6 +18,7 @@ void LuaBinder::RegisterClasses() {
   RegisterCoreClasses();
   RegisterNavigationClasses();
   RegisterPresentationClasses();
+  RegisterDevtoolClasses();
   HostWiring::DeclareManagers();
 }
 

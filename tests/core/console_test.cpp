@@ -3,8 +3,7 @@
 #include "core/boot/game_mgr.h"
 #include "core/log/in_game_debug_lua.h"
 #include "core/log/out_log.h"
-#include "platform/input/input.h"
-#include "platform/system/screen.h"
+#include "support/gui.h"
 #include "support/host_test.h"
 #include "support/pixels.h"
 
@@ -30,15 +29,6 @@ class ConsoleTest : public HostTest {
     return GameMgr::instance->out_log->in_game_debug_log_mgr;
   }
 
-  /// `point` is from the top left, as the GUI measures.
-  void Click(const Vector2& point) {
-    Input::FeedMouseMove({point.x, static_cast<float>(Screen::height()) - point.y});
-    RunFrames(2);
-    Input::FeedMouseButton(kLeftButton, true);
-    Input::FeedMouseButton(kLeftButton, false);
-    RunFrames(3);
-  }
-
   /// The pixels in an area, from the top left, that are mostly red.
   static int CountRed(const Rect& area) {
     const float bottom = static_cast<float>(Screen::height()) - area.y - area.height;
@@ -58,8 +48,8 @@ TEST_F(ConsoleTest, ScriptsDrawButtonsInTheGuiPassOnly) {
     end
     fails("GUI pass", Engine.Gui.Line, "too early")
   )");
-  Click({100, 225});
-  Click({100, 175});
+  ClickGui(*this, {100, 225});
+  ClickGui(*this, {100, 175});
   EXPECT_EQ(Lua("return table.concat(clicks)"), "2");
 }
 
@@ -87,7 +77,7 @@ TEST_F(ConsoleTest, TheFirstRealErrorBringsUpThePopupWhichOpensTheWindow) {
   EXPECT_EQ(console->Count(DebugConsole::kError), 0);
   RunFrames();
   EXPECT_EQ(console->Count(DebugConsole::kError), 1);
-  Click({820, 300});
+  ClickGui(*this, {820, 300});
   ASSERT_TRUE(console->is_window_open());
   RunFrames(3);
   EXPECT_GT(CountRed({0, 0, 900, 300}), 100);

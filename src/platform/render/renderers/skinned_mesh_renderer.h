@@ -8,6 +8,9 @@ namespace Engine {
 class SkinnedMeshRenderer : public Renderer {
  public:
   Shared<Mesh> shared_mesh;
+  /// For whatever draws shadows; the engine layer draws none itself.
+  bool cast_shadows = true;
+  bool receive_shadows = true;
 
   static void Declare(Class<SkinnedMeshRenderer>& c);
 
