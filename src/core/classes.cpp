@@ -10,6 +10,10 @@
 #include "core/log/out_log.h"
 #include "core/lua/native_modules.h"
 #include "core/util/engine_util.h"
+#include "core/loading/bundle_mgr.h"
+#include "core/loading/loader.h"
+#include "core/loading/www_ex.h"
+#include "core/util/attacht_info.h"
 #include "core/util/util.h"
 
 namespace Tessark {
@@ -25,6 +29,13 @@ void RegisterCoreClasses() {
   Register<EngineUtil>();
   Register<LuaToEngineComp>();
   Register<NodeInfo>();
+  Register<Util::CustomStream>();
+  Register<Util::Loader>();
+  Register<BundleMgr>();
+  Register<WWWEx>();
+  Register<AttachtInfo>();
+  Register<AttachtInfoKeyValue>();
+  RegisterContainer<List<Shared<AttachtInfoKeyValue>>>("List_AttachtInfoKeyValue");
 
   Register<DelegateFactory>();
   DelegateFactory::DeclareOperators(Class<Delegate>::Extend());

@@ -9,6 +9,7 @@
 #include "platform/input/classes.h"
 #include "platform/net/download.h"
 #include "platform/physics/classes.h"
+#include "platform/net/classes.h"
 #include "platform/reflect/delegate.h"
 #include "platform/reflect/dictionary.h"
 #include "platform/reflect/enum_value.h"
@@ -73,6 +74,7 @@ void RegisterEngineClasses() {
   RegisterInputClasses();
   Register<Gui>();
   Register<DebugConsole>();
+  RegisterNetClasses();
   Register<UI::CanvasScaler>();
   Register<UI::ScreenMatchMode>();
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/engine.h"
+#include "core/loading/scramble.h"
 
 namespace Tessark {
 
@@ -14,6 +15,9 @@ class Settings : public AppSettings {
 
   /// Hashed with a script's name to give the name that it is stored under.
   std::string script_name_suffix = "tessark.script";
+
+  /// Must match what the bundles were packed with.
+  Scramble scramble;
 
   static const Settings& Current();
 

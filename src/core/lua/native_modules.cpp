@@ -2,7 +2,10 @@
 
 #include <lua.hpp>
 
+#include "core/binding/boundary.h"
 #include "core/lua/lua_state.h"
+#include "core/modules/enet_module.h"
+#include "core/modules/protobuf_module.h"
 
 extern "C" {
 int luaopen_cjson(lua_State* L);
@@ -34,6 +37,8 @@ void Open(LuaState& state, const char* name, lua_CFunction opener) {
 }  // namespace
 
 void OpenNativeModules(LuaState& state) {
+  if (Const::UsePbLua) Open(state, "pb", Boundary<OpenPb>);
+  if (Const::UsePbc) Open(state, "protobuf.c", Boundary<OpenProtobufC>);
   if (Const::UseLpeg) Open(state, "lpeg", luaopen_lpeg);
   if (Const::UseCJson) {
     Open(state, "cjson", luaopen_cjson);
@@ -43,6 +48,7 @@ void OpenNativeModules(LuaState& state) {
   Open(state, "libnav", OpenEmpty);
   Open(state, "socket.core", luaopen_socket_core);
   Open(state, "zlib", luaopen_zlib);
+  Open(state, "enet", Boundary<OpenEnet>);
   Open(state, "profiler", OpenEmpty);
 }
 

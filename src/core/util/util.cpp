@@ -1,14 +1,61 @@
 #include "core/util/util.h"
 
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+
 #include <chrono>
 #include <ctime>
+#include <set>
 
 #include "core/boot/settings.h"
-#include "core/util/digest.h"
+#include "core/loading/loader.h"
+#include "core/lua/lua_script_mgr.h"
 #include "platform/base/files.h"
 #include "platform/base/text.h"
 
 namespace Tessark {
+namespace {
+
+using TextArray = Array<std::optional<std::string>>;
+
+template <class T>
+Array<T> NewArray(int lenth) {
+  constexpr int kMaxLength = 1 << 22;
+  if (lenth < 0 || lenth > kMaxLength) throw Error("an array cannot have {} items", lenth);
+  return std::vector<T>(lenth);
+}
+
+/// Host objects go with their last owner, so the only garbage is what dead script values hold.
+void CollectGarbage() {
+  if (LuaScriptMgr::Instance) LuaScriptMgr::Instance->CallLuaFunction("collectgarbage");
+}
+
+void DeclareFactories(Class<Util>& c) {
+  c.Static("GetStringNewList", [] { return List<std::string>(); });
+  c.Static("GetFloatNewList", [] { return List<float>(); });
+  c.Static("NewStringStringDictionary", [] { return Dictionary<std::string, std::string>(); });
+  c.Static("NewStringObjectDictionary", [] { return Dictionary<std::string, Value>(); });
+  c.Method<&NewArray<std::optional<std::string>>>("NewStringArray");
+  c.Method<&NewArray<Vector3>>("NewVector3Array");
+  c.Static("NewVector3", [] { return Vector3(); });
+}
+
+/// These have work to do only inside an authoring editor.
+void DeclareEditorMembers(Class<Util>& c) {
+  using Text = std::optional<std::string>;
+  c.Static("GetAssetPath", [](const Value&) { return ""; });
+  c.Static("GetAssetReference", [](Text) { return TextArray{std::nullopt}; });
+  c.Static("GetAssetReference", [](Text, bool) { return TextArray{std::nullopt}; });
+  c.Static("FindReferenceSprite", [](Text) {});
+  c.Static("GUIDToAssetPath", [](Text) { return ""; });
+  c.Static("GetTextureImporterSpritesheet", [](Text) { return TextArray{std::nullopt}; });
+  c.Static("GetTextureSize", [](Text) { return ""; });
+  c.Static("GetTextureInfo", [](Text, Text) { return ""; });
+  c.Static("CMD", [](Text) {});
+}
+
+}  // namespace
 
 std::string Util::LuaPath(std::string name) {
   constexpr std::string_view kDataPrefix = "data/";
@@ -20,7 +67,7 @@ std::string Util::LuaPath(std::string name) {
   const std::string folder = lua_path.value_or("") + "/";
   if (Files::IsFile(folder + name)) return folder + name;
   const std::string hashed =
-      folder + Digest::Hex(Digest::Md5(name + Settings::Current().script_name_suffix));
+      folder + md5(name + Settings::Current().script_name_suffix);
   return Files::IsFile(hashed) ? hashed : folder + name;
 }
 
@@ -34,13 +81,47 @@ double Util::GetMillisecond() {
   return std::chrono::duration<double, std::milli>(now - Clock::from_time_t(timegm(&date))).count();
 }
 
+int Util::GetTimeStamp() {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  return static_cast<int>(std::chrono::round<std::chrono::seconds>(now).count());
+}
+
+std::string Util::GetLocalIPAddress() {
+  ifaddrs* first = nullptr;
+  if (getifaddrs(&first) != 0) return {};
+  const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> owner(first, freeifaddrs);
+  std::string result;
+  std::set<std::string_view> seen;
+  for (const ifaddrs* entry = first; entry; entry = entry->ifa_next) {
+    // Of all links only Ethernet and wireless LAN can broadcast.
+    if (!(entry->ifa_flags & IFF_BROADCAST) || !entry->ifa_addr ||
+        entry->ifa_addr->sa_family != AF_INET || !seen.insert(entry->ifa_name).second) {
+      continue;
+    }
+    result = inet_ntoa(reinterpret_cast<const sockaddr_in*>(entry->ifa_addr)->sin_addr);
+  }
+  return result;
+}
+
 void Util::Declare(Class<Util>& c) {
   c.Name("Tessark.Util").Base<HostObject>();
   c.Constructor<>();
   c.Field<&Util::lua_path>("lua_path");
   c.Field<&Util::lua_data_path>("lua_data_path");
+  c.Static("IsX64", [] { return sizeof(void*) == 8; });
+  c.Static("GetBundlePath", [] { return Application::persistent_folder() + "/bundle"; });
   c.Method<&Util::LuaPath>("LuaPath");
   c.Method<&Util::GetMillisecond>("GetMillisecond");
+  c.Method<&Util::GetTimeStamp>("GetTimeStamp");
+  c.Method<&Util::GetLocalIPAddress>("GetLocalIPAddress");
+  c.Method<&Util::LoadFromStreamAsync>("LoadFromStreamAsync");
+  c.Static("Vibrate", [] { Log::Info("Vibrate: this device has no motor"); });
+  c.Method<&CollectGarbage>("HostGC");
+  DeclareEncodings(c);
+  DeclareFiles(c);
+  DeclareFactories(c);
+  DeclareScene(c);
+  DeclareEditorMembers(c);
 }
 
 }  // namespace Tessark

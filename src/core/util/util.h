@@ -1,15 +1,28 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/engine.h"
 
+namespace Engine {
+class Download;
+}
+
 namespace Tessark {
 
-/// The scripts' utility library.
+class AttachtInfo;
+
+/// The scripts' utility library. Failures throw, and paths are used as they are given. Members
+/// that only pass a call on are written out in the declaration.
 class Util : public HostObject {
  public:
+  class CustomStream;
+  class Loader;
+
   /// The folder in which script files are looked for.
   static inline std::optional<std::string> lua_path;
   /// Where scripts whose names begin with "data/" are looked for first.
@@ -21,8 +34,66 @@ class Util : public HostObject {
 
   /// A stamp: the UTC time minus the midnight of the local date, in milliseconds.
   static double GetMillisecond();
+  /// Seconds since 1970, to the nearest.
+  static int GetTimeStamp();
+
+  /// The IPv4 address of the last wired or wireless interface that has one, or the empty text.
+  static std::string GetLocalIPAddress();
+
+  /// Starts to load a scrambled bundle file.
+  static Shared<Loader> LoadFromStreamAsync(const std::string& bundle_path);
+
+  // Hashes and encodings.
+
+  static std::string md5(std::string_view source);
+  static std::string md5file(const std::string& file);
+  /// In uppercase digits, unlike the other hashes.
+  static std::string Sha256(std::string_view data);
+
+  /// Combines a text with a repeated key by exclusive-or.
+  static Bytes Tools1(std::string_view text, std::string_view k);
+  /// The way back, which also changes the array.
+  static std::string Tools2(Bytes a, std::string_view k);
+
+  // Files and folders.
+
+  /// Throws, and leaves the file alone, unless the download has succeeded.
+  static void WriteWWWToFile(const std::string& file_name, Download& www);
+  static void DeleteFile(const std::string& file_name);
+  static void CopyFile(const std::string& from, const std::string& to, bool overwrite);
+  /// Copies what `from` holds into `to`, replacing files.
+  static void CopyFolder(std::string from, std::string to);
+  static std::vector<std::string> GetFiles(const std::string& path);
+  static std::vector<std::string> GetDirectories(const std::string& path);
+  /// The folder's own files, and then those of each folder in it.
+  static std::vector<std::string> GetDirectorieAllFiles(const std::string& path);
+  static void CreateDirectory(const std::string& path);
+  static void DeleteDirectory(const std::string& path);
+  /// In tenths of microseconds since 1601.
+  static int64_t GetLastWriteTime(const std::string& path);
+  /// Whether the file cannot be opened alone, for whatever reason.
+  static bool IsFileInUse(const std::string& fileName);
+
+  // The scene.
+
+  /// Those that match an entry of a filter such as "a=1,b". The whole tree is searched either way:
+  /// `recursion` says whether inactive objects count.
+  static std::vector<Ref<AttachtInfo>> GetAttachtInfoInChildren(SceneObject& g,
+                                                                std::string_view str,
+                                                                bool recursion);
+  static void SetGameObjAllLayer(SceneObject& g, int layer);
+
+  /// Has work to do only inside an authoring editor, like those that the declaration lists.
+  static std::string GetSpriteName(std::string_view, std::string_view) { return {}; }
 
   static void Declare(Class<Util>& c);
+
+ private:
+  static void __GetDirectorieAllFiles(std::vector<std::string>& list, const std::string& path);
+
+  static void DeclareEncodings(Class<Util>& c);
+  static void DeclareFiles(Class<Util>& c);
+  static void DeclareScene(Class<Util>& c);
 };
 
 }  // namespace Tessark

@@ -1,28 +1,197 @@
 #include "platform/net/download.h"
 
+#include <limits>
+
+#include "platform/assets/file_stream.h"
 #include "platform/base/files.h"
-#include "platform/system/time.h"
+#include "platform/base/log.h"
+#include "platform/base/text.h"
+#include "platform/net/url.h"
+#include "platform/net/web_client.h"
+#include "platform/system/chores.h"
 
 namespace Engine {
+namespace {
 
-Download::Download(std::string url) : url_(std::move(url)), start_frame_(Time::frame_count()) {
-  constexpr std::string_view kFileScheme = "file://";
+using namespace std::string_view_literals;
+
+constexpr std::string_view kFileScheme = "file://";
+
+/// Appends the file to the transfer's body and then calls back, unless it is cancelled meanwhile.
+Routine ReadFile(std::shared_ptr<Transfer> transfer, std::string path,
+                 std::function<void(std::optional<std::string> failure)> then) {
+  std::optional<std::string> failure;
   try {
-    if (!url_.starts_with(kFileScheme)) throw Error("unsupported address");
-    bytes_ = ToBytes(Files::Read(url_.substr(kFileScheme.size())));
-  } catch (const std::exception& failure) {
-    error_ = failure.what();
+    FileStream file(std::move(path));
+    transfer->Expect(file.length());
+    std::vector<uint8_t> block(std::min(transfer->expected + 1, Chores::kBytesPerFrame));
+    while (true) {
+      if (transfer->cancelled) co_return;
+      const size_t count = file.Read(block);
+      transfer->Append({block.data(), count});
+      if (count < block.size()) break;
+      co_await Wait::NextFrame();
+    }
+  } catch (const std::exception& thrown) {
+    failure = thrown.what();
+  }
+  then(std::move(failure));
+}
+
+/// Scripts join the scheme to a path as it is, so a "%" is an escape only where it must be.
+std::string PathOf(std::string_view url) {
+  const std::string path(url.substr(kFileScheme.size()));
+  return Files::IsFile(path) ? path : Url::Unescape(ReplaceAll(path, "+", "%2B"));
+}
+
+void Fetch(const std::shared_ptr<Transfer>& transfer) {
+  const std::string url = ToLower(transfer->request.url);
+  if (url.find('\0') != url.npos) {
+    transfer->Fail("an address cannot hold a zero byte");
+  } else if (url.starts_with("http://") || url.starts_with("https://")) {
+    Use<WebClient>().Start(transfer);
+  } else if (url.starts_with(kFileScheme) && !transfer->request.body) {
+    Use<Chores>().Add(ReadFile(transfer, PathOf(transfer->request.url), [transfer](auto failure) {
+      failure ? transfer->Fail(*failure) : transfer->Succeed();
+    }));
+  } else {
+    transfer->Fail("only http, https and file addresses can be fetched, and no file posted to");
   }
 }
 
-bool Download::IsDone() const { return Time::frame_count() > start_frame_; }
+/// Ends the transfer with what was read from the cache, or fetches when that is no good.
+void FinishFromCache(const std::shared_ptr<Transfer>& transfer, const CacheEntry& entry) {
+  try {
+    entry.Check(transfer->body);
+    transfer->done = true;
+  } catch (const std::exception&) {
+    transfer->body.clear();
+    transfer->received = transfer->expected = 0;
+    Fetch(transfer);
+  }
+}
+
+WebRequest Post(std::string url, const Bytes& body, const Download::Headers& headers) {
+  WebRequest request{std::move(url), std::string(ToText(body))};
+  for (const auto& [name, value] : headers) {
+    if (name.empty() || name.find_first_of(":\r\n\0"sv) != name.npos ||
+        value.find_first_of("\r\n\0"sv) != value.npos) {
+      throw Error("a request header must be one line with one name");
+    }
+    request.headers.emplace_back(name, value);
+  }
+  return request;
+}
+
+float Fraction(size_t part, size_t whole) {
+  return whole == 0 ? 0 : Clamp01(static_cast<float>(part) / static_cast<float>(whole));
+}
+
+}  // namespace
+
+void Declare(Enum<DownloadPriority>& e) {
+  e.Name("Engine.DownloadPriority");
+  e.Value("Low", DownloadPriority::kLow);
+  e.Value("BelowNormal", DownloadPriority::kBelowNormal);
+  e.Value("Normal", DownloadPriority::kNormal);
+  e.Value("High", DownloadPriority::kHigh);
+}
+
+Download::Download(WebRequest request) {
+  set_priority(DownloadPriority::kNormal);
+  transfer_->request = std::move(request);
+  Fetch(transfer_);
+}
+
+Download::Download(std::string url, const Bytes& body, const Headers& headers)
+    : Download(Post(std::move(url), body, headers)) {}
+
+Download::Download(std::string url, const CacheEntry& entry) {
+  set_priority(DownloadPriority::kNormal);
+  transfer_->request.url = std::move(url);
+  transfer_->accept = [entry](std::span<const uint8_t> bytes) {
+    entry.Check(bytes);
+    entry.Store(bytes);
+  };
+  Use<Chores>().Add(ReadFile(transfer_, entry.path(), [transfer = transfer_, entry](auto) {
+    FinishFromCache(transfer, entry);
+  }));
+}
+
+float Download::progress() const {
+  return IsDone() ? 1 : Fraction(transfer_->received, transfer_->expected);
+}
+
+float Download::upload_progress() const {
+  const std::optional<std::string>& body = transfer_->request.body;
+  return IsDone() ? 1 : Fraction(transfer_->sent, body ? body->size() : 0);
+}
+
+std::optional<std::string> Download::error() const {
+  if (disposed_) return "the download has been disposed of";
+  return transfer_->done ? transfer_->error : std::nullopt;
+}
+
+Download::Headers Download::response_headers() const {
+  Headers headers;
+  if (!HasResults()) return headers;
+  for (const auto& [name, value] : transfer_->response_headers) {
+    headers[name] = headers.Contains(name) ? headers[name] + ", " + value : value;
+  }
+  return headers;
+}
+
+const Bytes& Download::bytes() {
+  if (HasResults() && !transfer_->body.empty()) bytes_ = std::exchange(transfer_->body, {});
+  return bytes_;
+}
+
+std::string Download::text() { return DecodeMarkedText(ToText(bytes())); }
+
+std::string_view Download::Content() {
+  if (!IsDone()) throw Error("the download is not done");
+  if (error()) throw Error("the download has failed: {}", *error());
+  return ToText(bytes());
+}
+
+Shared<Bundle> Download::bundle() {
+  if (!IsDone() || error()) return nullptr;
+  if (bundle_) return *bundle_;
+  try {
+    ArchiveReader reader(Content());
+    reader.Advance(std::numeric_limits<size_t>::max());
+    return bundle_.emplace(Make<Bundle>(reader.TakeFiles()));
+  } catch (const Error& failure) {
+    Log::Warning("the download is no bundle: {}", failure.what());
+    return bundle_.emplace();
+  }
+}
+
+void Download::Dispose() {
+  bytes();
+  bytes_ = Bytes();
+  bundle_.reset();
+  transfer_->cancelled = disposed_ = true;
+}
 
 void Download::Declare(Class<Download>& c) {
   c.Name("Engine.Download").Base<HostObject>();
   c.Constructor<std::string>();
+  c.Constructor<std::string, const Bytes&>();
+  c.Constructor<std::string, const WebForm&>();
+  c.Constructor<std::string, const Bytes&, const Headers&>();
+  c.Property<&Download::url>("url");
   c.Property<&Download::IsDone>("is_done");
+  c.Property<&Download::bytes_downloaded>("bytes_downloaded");
+  c.Property<&Download::progress>("progress");
+  c.Property<&Download::upload_progress>("upload_progress");
+  c.Property<&Download::priority, &Download::set_priority>("priority", kScripted);
   c.Property<&Download::error>("error");
+  c.Property<&Download::response_headers>("response_headers");
   c.Property<&Download::bytes>("bytes");
+  c.Property<&Download::text>("text");
+  c.Property<&Download::bundle>("bundle");
+  c.Method<&Download::Dispose>("Dispose");
 }
 
 }  // namespace Engine

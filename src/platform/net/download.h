@@ -1,28 +1,74 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
-#include "platform/reflect/list.h"
+#include "platform/assets/bundle.h"
+#include "platform/net/bundle_cache.h"
+#include "platform/net/transfer.h"
+#include "platform/net/web_form.h"
+#include "platform/reflect/dictionary.h"
 
 namespace Engine {
 
-/// Fetches one address. A "file://" address is done by the next frame.
+enum class DownloadPriority { kLow, kBelowNormal, kNormal, kHigh };
+void Declare(Enum<DownloadPriority>& e);
+
+/// Fetches one http, https or file address, without ever making a frame wait. It starts when it is
+/// made and stops when it is dropped. A small file is done by the next frame.
 class Download : public HostObject {
  public:
-  explicit Download(std::string url);
+  using Headers = Dictionary<std::string, std::string>;
 
-  bool IsDone() const;
-  const std::optional<std::string>& error() const { return error_; }
-  const Bytes& bytes() const { return bytes_; }
+  explicit Download(std::string url) : Download(WebRequest{std::move(url)}) {}
+  Download(std::string url, const Bytes& body, const Headers& headers = {});
+  Download(std::string url, const WebForm& form) : Download(form.PostTo(std::move(url))) {}
+
+  /// Takes the bundle from the cache, or else downloads it and keeps it there.
+  Download(std::string url, const CacheEntry& entry);
+
+  ~Download() override { transfer_->cancelled = true; }
+
+  const std::string& url() const { return transfer_->request.url; }
+  bool IsDone() const { return disposed_ || transfer_->done; }
+  int bytes_downloaded() const { return static_cast<int>(transfer_->received); }
+
+  /// From 0 to 1; 0 until the end when the server tells no size.
+  float progress() const;
+  float upload_progress() const;
+
+  DownloadPriority priority() const { return DownloadPriority{transfer_->priority}; }
+  void set_priority(DownloadPriority priority) { transfer_->priority = static_cast<int>(priority); }
+
+  /// The results are none or empty until the download is done. After a failure only the answer
+  /// that came with a status of 400 or more is kept.
+  std::optional<std::string> error() const;
+  Headers response_headers() const;
+  /// The download's own array, not a copy.
+  const Bytes& bytes();
+  std::string text();
+
+  /// The bytes of a download that has succeeded; otherwise throws.
+  std::string_view Content();
+
+  /// None unless the download has brought a zip archive.
+  Shared<Bundle> bundle();
+
+  /// Ends the transfer and lets go of the results.
+  void Dispose();
 
   static void Declare(Class<Download>& c);
 
  private:
-  std::string url_;
-  int start_frame_;
-  std::optional<std::string> error_;
+  explicit Download(WebRequest request);
+
+  bool HasResults() const { return !disposed_ && transfer_->done; }
+
+  std::shared_ptr<Transfer> transfer_ = std::make_shared<Transfer>();
+  bool disposed_ = false;
   Bytes bytes_;
+  std::optional<Shared<Bundle>> bundle_;
 };
 
 }  // namespace Engine

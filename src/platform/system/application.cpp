@@ -34,6 +34,7 @@ void AppSettings::Declare(Class<AppSettings>& c) {
       [](AppSettings& self, std::vector<std::string> names) { SetLayers(self, std::move(names)); });
   c.Field<&AppSettings::development>("development");
   c.Field<&AppSettings::editor>("editor");
+  c.Field<&AppSettings::download_stall_seconds>("download_stall_seconds");
 }
 
 const std::string& Application::data_folder() { return World::Current().launch().data_folder; }

@@ -21,6 +21,8 @@ class AppSettings : public HostObject {
   bool development = false;
   /// Whether the app counts as running inside an authoring editor.
   bool editor = false;
+  /// How long a download may go without moving a byte before it fails.
+  float download_stall_seconds = 30;
 
   static void Declare(Class<AppSettings>& c);
 };

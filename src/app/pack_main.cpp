@@ -1,0 +1,49 @@
+// The packer: makes a bundle file of a folder.
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+
+#include "core/loading/scramble.h"
+#include "platform/assets/archive.h"
+#include "platform/base/error.h"
+#include "platform/base/files.h"
+
+namespace {
+
+Engine::ArchiveFiles ReadFolder(const std::filesystem::path& folder) {
+  Engine::ArchiveFiles files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    files[entry.path().lexically_relative(folder)] = Engine::Files::Read(entry.path());
+  }
+  return files;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string folder;
+  std::string bundle;
+  Tessark::Scramble scramble;
+  bool plain = false;
+
+  CLI::App cli("Packs a folder of templates, scenes and assets into a bundle.");
+  cli.add_option("FOLDER", folder, "What to pack")->required()->check(CLI::ExistingDirectory);
+  cli.add_option("BUNDLE", bundle, "The file to write")->required();
+  cli.add_option("--modulus", scramble.modulus, "The app's scramble_modulus")
+      ->check(CLI::PositiveNumber);
+  cli.add_option("--multiplier", scramble.multiplier, "The app's scramble_multiplier");
+  cli.add_flag("--plain", plain, "Do not scramble: for a bundle read straight from a download");
+  CLI11_PARSE(cli, argc, argv);
+
+  try {
+    std::string bytes = Engine::WriteArchive(ReadFolder(folder));
+    const std::span block(reinterpret_cast<uint8_t*>(bytes.data()), bytes.size());
+    if (!plain) scramble.Apply(block, std::ssize(block), 0);
+    Engine::Files::WriteAtomically(bundle, bytes);
+    return 0;
+  } catch (const std::exception& failure) {
+    fmt::print(stderr, "tessark_pack: {}\n", failure.what());
+    return 1;
+  }
+}

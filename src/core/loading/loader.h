@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/loading/custom_stream.h"
+#include "platform/assets/bundle_request.h"
+
+namespace Tessark {
+
+/// Keeps a bundle file open for the request that loads it.
+class Util::Loader : public HostObject {
+ public:
+  Shared<CustomStream> cStream;
+  Shared<BundleRequest> resBundleCreateRequest;
+
+  /// Closes the stream. A request that is still running then ends without a bundle.
+  void Dispose() { cStream->Close(); }
+
+  static void Declare(Class<Loader>& c);
+};
+
+}  // namespace Tessark

@@ -1,0 +1,37 @@
+// The utility library's scene switches.
+
+#include "core/util/attacht_info.h"
+#include "core/util/util.h"
+#include "platform/base/text.h"
+
+namespace Tessark {
+namespace {
+
+bool Matches(AttachtInfo& info, std::string_view filter_entry) {
+  const std::vector<std::string_view> parts = Split(filter_entry, '=');
+  const AttachtInfo::Text value = info.GetValue(std::string(parts[0]));
+  return value && (parts.size() == 1 || parts[1].empty() || parts[1] == *value);
+}
+
+}  // namespace
+
+std::vector<Ref<AttachtInfo>> Util::GetAttachtInfoInChildren(SceneObject& g, std::string_view str,
+                                                             bool recursion) {
+  const std::vector<std::string_view> filter = Split(str, ',');
+  std::vector<Ref<AttachtInfo>> found = g.GetComponentsInChildren<AttachtInfo>(recursion);
+  std::erase_if(found, [&](Ref<AttachtInfo> info) {
+    return std::ranges::none_of(filter, std::bind_front(Matches, std::ref(*info)));
+  });
+  return found;
+}
+
+void Util::SetGameObjAllLayer(SceneObject& g, int layer) {
+  g.ForEachInTree(true, [layer](SceneObject& object) { object.set_layer(layer); });
+}
+
+void Util::DeclareScene(Class<Util>& c) {
+  c.Method<&Util::GetAttachtInfoInChildren>("GetAttachtInfoInChildren");
+  c.Method<&Util::SetGameObjAllLayer>("SetGameObjAllLayer");
+}
+
+}  // namespace Tessark
