@@ -2,8 +2,8 @@
 
 #include "app/lua_binder.h"
 #include "core/boot/game_mgr.h"
-#include "navigation/movers/move_mgr.h"
 #include "core/loading/bundle_mgr.h"
+#include "navigation/movers/move_mgr.h"
 
 namespace Tessark {
 

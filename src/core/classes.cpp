@@ -6,14 +6,14 @@
 #include "core/boot/game_mgr.h"
 #include "core/components/lua_to_engine_comp.h"
 #include "core/components/node_info.h"
-#include "core/log/in_game_debug_lua.h"
-#include "core/log/out_log.h"
-#include "core/lua/native_modules.h"
-#include "core/util/engine_util.h"
 #include "core/loading/bundle_mgr.h"
 #include "core/loading/loader.h"
 #include "core/loading/www_ex.h"
+#include "core/log/in_game_debug_lua.h"
+#include "core/log/out_log.h"
+#include "core/lua/native_modules.h"
 #include "core/util/attacht_info.h"
+#include "core/util/engine_util.h"
 #include "core/util/util.h"
 
 namespace Tessark {

@@ -211,7 +211,8 @@ int OpenEnet(lua_State* L) {
                                   {"get_socket_address", Boundary<GetSocketAddress>},
                                   {"destroy", Boundary<Destroy>},
                                   {}};
-  constexpr luaL_Reg kOfPeer[] = {{"send", Boundary<Send>}, {"disconnect", Boundary<Disconnect>}, {}};
+  constexpr luaL_Reg kOfPeer[] = {
+      {"send", Boundary<Send>}, {"disconnect", Boundary<Disconnect>}, {}};
   constexpr luaL_Reg kOfModule[] = {{"host_create", Boundary<CreateHost>}, {}};
 
   lua_settop(L, 0);

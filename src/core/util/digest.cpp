@@ -92,7 +92,7 @@ std::string FromBase64(std::string_view text) {
   }
   std::string bytes(digits.size() / 4 * 3, '\0');
   EVP_DecodeBlock(Out(bytes), In(digits), SizeOf(digits));
-  bytes.resize(bytes.size() - padding.size());
+  bytes.erase(bytes.size() - padding.size());
   return bytes;
 }
 

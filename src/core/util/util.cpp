@@ -66,8 +66,7 @@ std::string Util::LuaPath(std::string name) {
   }
   const std::string folder = lua_path.value_or("") + "/";
   if (Files::IsFile(folder + name)) return folder + name;
-  const std::string hashed =
-      folder + md5(name + Settings::Current().script_name_suffix);
+  const std::string hashed = folder + md5(name + Settings::Current().script_name_suffix);
   return Files::IsFile(hashed) ? hashed : folder + name;
 }
 

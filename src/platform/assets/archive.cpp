@@ -87,6 +87,8 @@ struct ArchiveReader::State {
 
   void List(zip_source_t* source) {
     zip = Open(Source(source, zip_source_free), ZIP_RDONLY);
+    // The library takes no bytes at all for such an archive too.
+    if (zip_get_num_entries(zip.get(), 0) == 0) Fail("it holds no files");
     for (zip_int64_t i = 0; i < zip_get_num_entries(zip.get(), 0); ++i) {
       zip_stat_t status;
       if (zip_stat_index(zip.get(), i, 0, &status) != 0) Fail(zip_strerror(zip.get()));
@@ -122,8 +124,6 @@ ArchiveReader::ArchiveReader(std::weak_ptr<Stream> stream) : state_(std::make_un
 }
 
 ArchiveReader::ArchiveReader(std::string_view bytes) : state_(std::make_unique<State>()) {
-  // The library would take no bytes at all for an archive without files.
-  if (bytes.empty()) Fail("it is empty");
   state_->List(zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr));
 }
 

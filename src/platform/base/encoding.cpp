@@ -1,8 +1,7 @@
 #include "platform/base/encoding.h"
 
-#include <bit>
-
 #include "platform/base/text.h"
+#include "platform/base/utf8.h"
 #include "platform/reflect/class.h"
 
 namespace Engine {
@@ -10,12 +9,9 @@ namespace {
 
 using enum TextEncoding;
 
-constexpr char32_t kReplacement = 0xFFFD;
 constexpr char32_t kHighSurrogate = 0xD800;
 constexpr char32_t kLowSurrogate = 0xDC00;
 constexpr char32_t kFirstOfTwoUnits = 0x10000;
-
-bool IsCharacter(char32_t code) { return code < kHighSurrogate || (code > 0xDFFF && code <= 0x10FFFF); }
 
 /// The code units of UTF-16 or UTF-32 in one byte order.
 struct Units {
@@ -37,7 +33,7 @@ struct Units {
   }
 
   char32_t Peek(std::string_view bytes) const {
-    if (bytes.size() < size) return kReplacement;
+    if (bytes.size() < size) return kReplacementCharacter;
     char32_t unit = 0;
     for (size_t i = 0; i < size; ++i) unit |= char32_t{static_cast<uint8_t>(bytes[i])} << Shift(i);
     return unit;
@@ -52,7 +48,7 @@ struct Units {
       bytes.remove_prefix(size);
       code = kFirstOfTwoUnits + (high << 10) + low;
     }
-    return IsCharacter(code) ? code : kReplacement;
+    return code;
   }
 };
 
@@ -68,36 +64,13 @@ void Declare(Enum<TextEncoding>& e) {
   e.Value("Utf32BigEndian", kUtf32BigEndian);
 }
 
-char32_t TakeCharacter(std::string_view& text) {
-  constexpr char32_t kLeastOfLength[] = {0, 0, 0x80, 0x800, kFirstOfTwoUnits};
-  const auto lead = static_cast<uint8_t>(text.front());
-  text.remove_prefix(1);
-  const size_t length = std::countl_one(lead);
-  if (length == 0) return lead;
-  if (length == 1 || length > 4 || text.size() < length - 1) return kReplacement;
-  char32_t code = lead & (0x7F >> length);
-  for (const char next : text.substr(0, length - 1)) {
-    if ((next & 0xC0) != 0x80) return kReplacement;
-    code = code << 6 | (next & 0x3F);
-  }
-  if (code < kLeastOfLength[length] || !IsCharacter(code)) return kReplacement;
-  text.remove_prefix(length - 1);
-  return code;
-}
-
-void AppendCharacter(std::string& text, char32_t character) {
-  if (character < 0x80) return text.push_back(static_cast<char>(character));
-  int more = character < 0x800 ? 1 : character < kFirstOfTwoUnits ? 2 : 3;
-  text += static_cast<char>(0xFF80 >> more | character >> 6 * more);
-  while (more-- > 0) text += static_cast<char>(0x80 | (character >> 6 * more & 0x3F));
-}
-
 std::string EncodeText(std::string_view text, TextEncoding encoding) {
+  if (encoding == kUtf8) return DecodeText(text, kUtf8);
   std::string bytes;
   while (!text.empty()) {
     const char32_t character = TakeCharacter(text);
-    if (encoding == kUtf8 || encoding == kAscii) {
-      AppendCharacter(bytes, encoding == kAscii && character > 127 ? '?' : character);
+    if (encoding == kAscii) {
+      bytes += character > 127 ? '?' : static_cast<char>(character);
     } else {
       Units(encoding).Append(bytes, character);
     }
@@ -106,12 +79,19 @@ std::string EncodeText(std::string_view text, TextEncoding encoding) {
 }
 
 std::string DecodeText(std::string_view bytes, TextEncoding encoding) {
-  if (encoding == kUtf8) return EncodeText(bytes, kUtf8);
   std::string text;
-  if (encoding == kAscii) {
-    for (const char byte : bytes) text += byte & 0x80 ? '?' : byte;
-  } else {
-    while (!bytes.empty()) AppendCharacter(text, Units(encoding).Take(bytes));
+  while (!bytes.empty()) {
+    const char* start = bytes.data();
+    if (encoding == kAscii) {
+      text += *start & 0x80 ? '?' : *start;
+      bytes.remove_prefix(1);
+    } else if (encoding != kUtf8) {
+      text += EncodeUtf8(std::u32string{Units(encoding).Take(bytes)});
+    } else if (TakeCharacter(bytes) == kReplacementCharacter) {
+      text += "\uFFFD";
+    } else {
+      text.append(start, bytes.data());
+    }
   }
   return text;
 }

@@ -18,8 +18,4 @@ std::string DecodeText(std::string_view bytes, TextEncoding encoding);
 /// The text of a file: UTF-8, unless a byte-order mark names another encoding.
 std::string DecodeMarkedText(std::string_view bytes);
 
-/// Takes the first character off a text that is not empty; a malformed byte gives U+FFFD.
-char32_t TakeCharacter(std::string_view& text);
-void AppendCharacter(std::string& text, char32_t character);
-
 }  // namespace Engine

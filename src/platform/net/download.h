@@ -38,7 +38,7 @@ class Download : public HostObject {
   float progress() const;
   float upload_progress() const;
 
-  DownloadPriority priority() const { return DownloadPriority{transfer_->priority}; }
+  DownloadPriority priority() const { return DownloadPriority{transfer_->priority.load()}; }
   void set_priority(DownloadPriority priority) { transfer_->priority = static_cast<int>(priority); }
 
   /// The results are none or empty until the download is done. After a failure only the answer

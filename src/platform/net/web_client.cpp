@@ -120,7 +120,8 @@ class Exchange {
   Clock::time_point last_move_ = Clock::now();
   size_t moved_ = 0;
   std::array<char, CURL_ERROR_SIZE> reason_{};
-  std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr, curl_slist_free_all};
+  std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr,
+                                                                       curl_slist_free_all};
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy_{curl_easy_init(), curl_easy_cleanup};
 };
 
@@ -161,7 +162,8 @@ void WebClient::Run(std::stop_token stop) {
       Exchange::Of(message->easy_handle).Finish(message->data.result);
     }
     running.remove_if(std::mem_fn(&Exchange::Watch));
-    for (std::shared_ptr<Transfer> next; running.size() < kMaxRunning && (next = TakeMostUrgent());) {
+    for (std::shared_ptr<Transfer> next;
+         running.size() < kMaxRunning && (next = TakeMostUrgent());) {
       try {
         running.emplace_back(multi, next, stall_seconds_);
       } catch (const std::exception& failure) {
