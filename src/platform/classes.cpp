@@ -8,7 +8,6 @@
 #include "platform/gui/gui.h"
 #include "platform/input/classes.h"
 #include "platform/net/classes.h"
-#include "platform/net/download.h"
 #include "platform/physics/classes.h"
 #include "platform/reflect/delegate.h"
 #include "platform/reflect/dictionary.h"
@@ -19,6 +18,7 @@
 #include "platform/system/time.h"
 #include "platform/tween/classes.h"
 #include "platform/ui/canvas_scaler.h"
+#include "platform/virtual_camera/classes.h"
 
 namespace Engine {
 namespace {
@@ -70,11 +70,11 @@ void RegisterEngineClasses() {
   RegisterAnimationClasses();
   RegisterTweenClasses();
   RegisterAudioClasses();
-  Register<Download>();
   RegisterInputClasses();
   Register<Gui>();
   Register<DebugConsole>();
   RegisterNetClasses();
+  RegisterVirtualCameraClasses();
   Register<UI::CanvasScaler>();
   Register<UI::ScreenMatchMode>();
 }

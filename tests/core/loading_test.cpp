@@ -6,6 +6,7 @@
 #include "core/loading/custom_stream.h"
 #include "platform/assets/archive.h"
 #include "platform/base/files.h"
+#include "platform/render/textures/image.h"
 #include "support/host_test.h"
 #include "support/web_server.h"
 
@@ -206,6 +207,25 @@ TEST_F(LoadingTest, RequestsCarryTheirBodiesFormsAndHeaders) {
          same(WWWEx.EscapeURL("é", Engine.TextEncoding.Utf16), "%E9%00")
          www.www = nil
          assert(not pcall(function() return www.text end)))");
+}
+
+TEST_F(LoadingTest, ContentBecomesTexturesAndClips) {
+  using namespace std::string_literals;
+  root.Write("a picture", Image{2, 1, {{255, 0, 0, 255}, {0, 0, 255, 255}}}.EncodePng());
+  root.Write("sound",
+             "RIFF\x28\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1F\0\0\x80\x3E\0\0\2\0\x10\0"
+             "data\4\0\0\0\1\0\2\0"s);
+  Start();
+  Fetch("WWWEx('file://' .. dir .. 'a%20picture')");
+  Lua(R"(near(www.texture:GetPixel(1, 0), Color(0, 0, 1))
+         local unreadable, own = www.textureNonReadable, Engine.Texture2D(4, 4)
+         assert(not pcall(unreadable.GetPixel, unreadable, 0, 0))
+         www:LoadImageIntoTexture(own)
+         same(own.width, 2)
+         fails("the download", www.GetAudioClip, www))");
+  Fetch("WWWEx('file://' .. dir .. 'sound')");
+  Lua(R"(near(www:GetAudioClip(true, false, Engine.AudioType.Wav).length * 8000, 2)
+         assert(not pcall(function() return www.texture end)))");
 }
 
 TEST_F(LoadingTest, ProgressIsSeenWhileFramesGoOn) {

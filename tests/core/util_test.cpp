@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/base/files.h"
+#include "platform/render/camera.h"
 #include "support/host_test.h"
 
 namespace Tessark {
@@ -163,6 +164,38 @@ TEST_F(UtilTest, AttachedInfoIsEditedAndFiltered) {
 
     Util.SetGameObjAllLayer(Root, 9)
     same(Root.transform:GetChild(1).object.layer, 9))");
+}
+
+TEST_F(UtilTest, TheLiveVirtualCameraDrivesTheMainCamera) {
+  Lua("Engine.Screen.SetResolution(8, 8)");
+  Spawn(R"({"name": "Set", "children": [
+    {"name": "Eye", "tag": "MainCamera", "components": [{"type": "Engine.Camera"}]},
+    {"name": "Hero", "position": [1, 0, 0]},
+    {"name": "Chase", "components": [
+      {"type": "Engine.VirtualCamera", "field_of_view": 40,
+       "follow": {"object": "Set/Hero"}, "look_at": {"object": "Set/Hero"}},
+      {"type": "Engine.Transposer", "follow_offset": [0, 5, -5], "damping": 0.5},
+      {"type": "Engine.Composer"}]},
+    {"name": "Still", "position": [0, 9, 0],
+     "components": [{"type": "Engine.VirtualCamera", "priority": 1}]}]})");
+  RunFrames();
+  Lua(R"(
+    local function camera(i) return Set.transform:GetChild(i).object:GetComponent(Engine.VirtualCamera.GetClassType()) end
+    eye, chase = Engine.Camera.main, camera(2)
+    near(eye.transform.position, Vector3(1, 5, -5))
+    near(eye.transform.rotation, Quaternion.Euler(45, 0, 0))
+    same(eye.field_of_view, 40)
+    assert(Util.GetVircamComposer(chase) and not Util.GetVircamTransposer(camera(3)))
+    Util.GetVircamTransposer(chase).follow_offset = Vector3(100, 5, -5))");
+  RunSeconds(0.5);
+  Lua("near(eye.transform.position, Vector3(100, 5, -5), 0.01) chase.enabled = false");
+  RunFrames();
+  Lua(R"(near(eye.transform.position, Vector3(0, 9, 0))
+         Util.SetCameraLayerCullDistances(eye, 3, 7)
+         Util.SetCameraLayerCullDistances(eye, 8, 50)
+         assert(not pcall(Util.SetCameraLayerCullDistances, eye, 32, 1)))");
+  EXPECT_EQ(Camera::main()->layer_cull_distances,
+            (std::array<float, 32>{0, 0, 0, 0, 0, 0, 0, 0, 50}));
 }
 
 TEST_F(UtilTest, FactoriesCheckTheirLengthAndHostGCFreesWhatScriptsDropped) {

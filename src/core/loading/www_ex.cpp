@@ -1,6 +1,8 @@
 #include "core/loading/www_ex.h"
 
+#include "platform/audio/audio_clip.h"
 #include "platform/net/url.h"
+#include "platform/render/textures/texture_2d.h"
 
 namespace Tessark {
 namespace {
@@ -15,6 +17,26 @@ void DeclareConstructor(Class<WWWEx>& c) {
 template <auto kGet>
 void DeclareResult(Class<WWWEx>& c, std::string name) {
   c.Property(std::move(name), [](WWWEx& self) { return std::invoke(kGet, *self.www); });
+}
+
+/// A clip is always decoded whole and its source places it in space, so no hint changes it.
+template <class... Hints>
+void DeclareAudioClip(Class<WWWEx>& c, std::string_view name) {
+  c.Method(name, [](WWWEx& self, Hints...) { return self.www->GetAudioClip(); });
+}
+
+void DeclareMedia(Class<WWWEx>& c) {
+  c.Property("texture", [](WWWEx& self) { return self.www->GetTexture(true); });
+  c.Property("textureNonReadable", [](WWWEx& self) { return self.www->GetTexture(false); });
+  c.Method("LoadImageIntoTexture",
+           [](WWWEx& self, Texture2D& texture) { texture.LoadImage(self.www->Content()); });
+  for (const char* name : {"GetAudioClip", "GetAudioClipCompressed"}) {
+    DeclareAudioClip<>(c, name);
+    DeclareAudioClip<bool>(c, name);
+  }
+  DeclareAudioClip<bool, bool>(c, "GetAudioClip");
+  DeclareAudioClip<bool, bool, AudioType>(c, "GetAudioClip");
+  DeclareAudioClip<bool, AudioType>(c, "GetAudioClipCompressed");
 }
 
 Hash128 HashOf(int version) { return {fmt::format("{:032x}", static_cast<uint32_t>(version))}; }
@@ -66,6 +88,7 @@ void WWWEx::Declare(Class<WWWEx>& c) {
   c.Method<&Url::Escape>("EscapeURL");
   c.Static("UnEscapeURL", [](Text s) { return Url::Unescape(s); });
   c.Method<&Url::Unescape>("UnEscapeURL");
+  DeclareMedia(c);
   DeclareCache(c);
 }
 

@@ -13,6 +13,7 @@
 #include "core/lua/lua_script_mgr.h"
 #include "platform/base/files.h"
 #include "platform/base/text.h"
+#include "platform/render/materials/material.h"
 
 namespace Tessark {
 namespace {
@@ -37,6 +38,7 @@ void DeclareFactories(Class<Util>& c) {
   c.Static("NewStringStringDictionary", [] { return Dictionary<std::string, std::string>(); });
   c.Static("NewStringObjectDictionary", [] { return Dictionary<std::string, Value>(); });
   c.Method<&NewArray<std::optional<std::string>>>("NewStringArray");
+  c.Method<&NewArray<Shared<Material>>>("NewMaterialArray");
   c.Method<&NewArray<Vector3>>("NewVector3Array");
   c.Static("NewVector3", [] { return Vector3(); });
 }

@@ -9,8 +9,9 @@
 #include "core/engine.h"
 
 namespace Engine {
+class Camera;
 class Download;
-}
+}  // namespace Engine
 
 namespace Tessark {
 
@@ -82,6 +83,8 @@ class Util : public HostObject {
                                                                 std::string_view str,
                                                                 bool recursion);
   static void SetGameObjAllLayer(SceneObject& g, int layer);
+  /// Clears the distances of all other layers.
+  static void SetCameraLayerCullDistances(Camera& cam, int layer, float distance);
 
   /// Has work to do only inside an authoring editor, like those that the declaration lists.
   static std::string GetSpriteName(std::string_view, std::string_view) { return {}; }

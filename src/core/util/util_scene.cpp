@@ -3,6 +3,8 @@
 #include "core/util/attacht_info.h"
 #include "core/util/util.h"
 #include "platform/base/text.h"
+#include "platform/render/camera.h"
+#include "platform/virtual_camera/virtual_camera.h"
 
 namespace Tessark {
 namespace {
@@ -29,9 +31,20 @@ void Util::SetGameObjAllLayer(SceneObject& g, int layer) {
   g.ForEachInTree(true, [layer](SceneObject& object) { object.set_layer(layer); });
 }
 
+void Util::SetCameraLayerCullDistances(Camera& cam, int layer, float distance) {
+  std::array<float, Camera::kLayerCount> distances{};
+  distances[CheckIndex(layer, distances.size())] = distance;
+  cam.layer_cull_distances = distances;
+}
+
 void Util::DeclareScene(Class<Util>& c) {
   c.Method<&Util::GetAttachtInfoInChildren>("GetAttachtInfoInChildren");
   c.Method<&Util::SetGameObjAllLayer>("SetGameObjAllLayer");
+  c.Method<&Util::SetCameraLayerCullDistances>("SetCameraLayerCullDistances");
+  c.Static("GetVircamTransposer",
+           [](VirtualCamera& v) { return v.object().GetComponent<Transposer>(); });
+  c.Static("GetVircamComposer",
+           [](VirtualCamera& v) { return v.object().GetComponent<Composer>(); });
 }
 
 }  // namespace Tessark

@@ -7,6 +7,7 @@
 namespace Engine {
 
 void RegisterNetClasses() {
+  Register<AudioType>();
   Register<Bundle>();
   Register<BundleRequest>();
   Register<CachedBundle>();

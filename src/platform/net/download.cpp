@@ -3,11 +3,13 @@
 #include <limits>
 
 #include "platform/assets/file_stream.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "platform/base/text.h"
 #include "platform/net/url.h"
 #include "platform/net/web_client.h"
+#include "platform/render/textures/texture_2d.h"
 #include "platform/system/chores.h"
 
 namespace Engine {
@@ -89,6 +91,16 @@ float Fraction(size_t part, size_t whole) {
 
 }  // namespace
 
+void Declare(Enum<AudioType>& e) {
+  e.Name("Engine.AudioType");
+  e.Value("Unknown", AudioType::kUnknown);
+  e.Value("Wav", AudioType::kWav);
+  e.Value("Ogg", AudioType::kOgg);
+  e.Value("Flac", AudioType::kFlac);
+  e.Value("Mp3", AudioType::kMp3);
+  e.Value("Aiff", AudioType::kAiff);
+}
+
 void Declare(Enum<DownloadPriority>& e) {
   e.Name("Engine.DownloadPriority");
   e.Value("Low", DownloadPriority::kLow);
@@ -154,6 +166,17 @@ std::string_view Download::Content() {
   return ToText(bytes());
 }
 
+Shared<Texture2D> Download::GetTexture(bool readable) {
+  const Shared<Texture2D> texture = Make<Texture2D>();
+  texture->LoadImage(Content());
+  if (!readable) texture->MakeUnreadable();
+  return texture;
+}
+
+Shared<AudioClip> Download::GetAudioClip() {
+  return AudioClip::FromBytes(Content(), "the download");
+}
+
 Shared<Bundle> Download::bundle() {
   if (!IsDone() || error()) return nullptr;
   if (bundle_) return *bundle_;
@@ -191,6 +214,8 @@ void Download::Declare(Class<Download>& c) {
   c.Property<&Download::bytes>("bytes");
   c.Property<&Download::text>("text");
   c.Property<&Download::bundle>("bundle");
+  c.Method<&Download::GetTexture>("GetTexture");
+  c.Method<&Download::GetAudioClip>("GetAudioClip");
   c.Method<&Download::Dispose>("Dispose");
 }
 

@@ -12,6 +12,13 @@
 
 namespace Engine {
 
+class AudioClip;
+class Texture2D;
+
+/// What a script expects a sound file to be. The decoder goes by the bytes.
+enum class AudioType { kUnknown, kWav, kOgg, kFlac, kMp3, kAiff };
+void Declare(Enum<AudioType>& e);
+
 enum class DownloadPriority { kLow, kBelowNormal, kNormal, kHigh };
 void Declare(Enum<DownloadPriority>& e);
 
@@ -51,6 +58,10 @@ class Download : public HostObject {
 
   /// The bytes of a download that has succeeded; otherwise throws.
   std::string_view Content();
+
+  /// Each decodes the content anew, and throws when it is of another kind.
+  Shared<Texture2D> GetTexture(bool readable);
+  Shared<AudioClip> GetAudioClip();
 
   /// None unless the download has brought a zip archive.
   Shared<Bundle> bundle();

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/scene/scene_object.h"
+
+namespace Engine {
+
+/// A point of view. The running one with the highest priority, or of equals the one enabled last,
+/// gives the main camera its pose and its field of view after every update.
+class VirtualCamera : public ScriptComponent {
+ public:
+  int priority = 10;
+  float field_of_view = 60;
+  /// What the `Transposer` beside it follows, and the `Composer` looks at.
+  Ref<Transform> follow;
+  Ref<Transform> look_at;
+
+  /// Moves and turns its own object.
+  void Step(float seconds);
+
+  static void Declare(Class<VirtualCamera>& c);
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  /// The first step after enabling goes all the way, whatever the damping.
+  bool placed_ = false;
+};
+
+/// A virtual camera's body: holds it at an offset from the target that it follows.
+class Transposer : public ScriptComponent {
+ public:
+  Vector3 follow_offset{0, 0, -10};
+  /// Whether the offset turns with the target.
+  bool turn_with_target = false;
+  /// The seconds in which the camera makes up all but a hundredth of its lag.
+  float damping = 0;
+
+  static void Declare(Class<Transposer>& c);
+};
+
+/// A virtual camera's aim: turns it to keep its look-at target in the middle of the frame.
+class Composer : public ScriptComponent {
+ public:
+  /// The point to look at, from the target and in its axes.
+  Vector3 tracked_offset;
+  /// As a `Transposer`'s.
+  float damping = 0;
+
+  static void Declare(Class<Composer>& c);
+};
+
+}  // namespace Engine
