@@ -1,6 +1,9 @@
 #include "app/host_wiring.h"
 
 #include "app/lua_binder.h"
+#include "bridge/sdk.h"
+#include "bridge/services/quick_sdk_util.h"
+#include "bridge/services/thinking_data_util.h"
 #include "core/boot/game_mgr.h"
 #include "core/loading/bundle_mgr.h"
 #include "navigation/movers/move_mgr.h"
@@ -9,24 +12,32 @@ namespace Tessark {
 
 void HostWiring::DeclareManagers() {
   Class<GameMgr> c = Class<GameMgr>::Extend();
+  c.Field<&GameMgr::quick_util>("quick_util", kScripted);
   c.Field<&GameMgr::bundle_mgr>("bundle_mgr", kScripted);
   c.Field<&GameMgr::move_mgr>("move_mgr", kScripted);
 }
 
 void HostWiring::BindClasses(LuaState& state) { LuaBinder::Bind(state); }
 
-void HostWiring::StartChannelSdk(GameMgr&) {}
+void HostWiring::StartChannelSdk(GameMgr& game) {
+  const Ref<SceneObject> object = SceneObject::New("QuickSDKUtil");
+  object->KeepAlive();
+  game.quick_util = object->AddComponent<QuickSDKUtil>();
+  game.quick_util->StartSDK();
+}
 
 void HostWiring::AddManagers(GameMgr& game) {
   game.bundle_mgr = game.object().AddComponent<BundleMgr>();
   game.move_mgr = game.object().AddComponent<MoveMgr>();
 }
 
-void HostWiring::SendAnalyticsEvent(const std::string&) {}
+void HostWiring::SendAnalyticsEvent(const std::string& name) {
+  ThinkingDataUtil::Instance().CustomEvent(name);
+}
 
 void HostWiring::CleanTweens(GameMgr&) {}
 
-void HostWiring::TellBridgeOfPause(bool) {}
+void HostWiring::TellBridgeOfPause(bool paused) { SDK::Instance().OnPause(paused); }
 
 void HostWiring::SetUIUtilInitParam() {}
 

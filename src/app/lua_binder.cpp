@@ -1,6 +1,7 @@
 #include "app/lua_binder.h"
 
 #include "app/host_wiring.h"
+#include "bridge/classes.h"
 #include "core/binding/class_binder.h"
 #include "core/classes.h"
 #include "core/lua/lua_state.h"
@@ -16,6 +17,7 @@ void LuaBinder::RegisterClasses() {
   if (std::exchange(registered, true)) return;
   RegisterEngineClasses();
   RegisterCoreClasses();
+  RegisterBridgeClasses();
   RegisterNavigationClasses();
   RegisterPresentationClasses();
   RegisterDevtoolClasses();

@@ -14,6 +14,7 @@
 #include "platform/reflect/enum_value.h"
 #include "platform/reflect/iterator.h"
 #include "platform/render/classes.h"
+#include "platform/services/classes.h"
 #include "platform/system/screen.h"
 #include "platform/system/time.h"
 #include "platform/tween/classes.h"
@@ -74,6 +75,7 @@ void RegisterEngineClasses() {
   Register<Gui>();
   Register<DebugConsole>();
   RegisterNetClasses();
+  RegisterServiceClasses();
   RegisterVirtualCameraClasses();
   Register<UI::CanvasScaler>();
   Register<UI::ScreenMatchMode>();

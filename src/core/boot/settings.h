@@ -19,6 +19,13 @@ class Settings : public AppSettings {
   /// Must match what the bundles were packed with.
   Scramble scramble;
 
+  /// What the analytics SDK is started with.
+  std::string analytics_app_id = "00000000000000000000000000000000";
+  std::string analytics_url = "http://127.0.0.1:8991";
+
+  /// The Java class of the local-notification plugin.
+  std::string notification_class = "tessark.LocalNotifications";
+
   static const Settings& Current();
 
   static void Declare(Class<Settings>& c);

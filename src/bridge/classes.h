@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Tessark {
+
+void RegisterBridgeClasses();
+
+}  // namespace Tessark

@@ -1,0 +1,177 @@
+// The bridge's Android services and the callbacks of the push SDK.
+
+#include "bridge/sdk.h"
+#include "core/boot/settings.h"
+#include "platform/services/java/java_bridge.h"
+
+namespace Tessark {
+namespace {
+
+using Text = const std::string&;
+
+constexpr const char* kTakesText = "(Ljava/lang/String;)V";
+constexpr const char* kActivityClass = "net.Brenvik.Tollamure.MainActivity";
+
+/// Calls the notification plugin, whose signatures follow from their arguments.
+void CallNotifier(std::string method, std::vector<JavaValue> arguments) {
+  std::string signature = "(";
+  for (const JavaValue& argument : arguments) {
+    signature += std::holds_alternative<int32_t>(argument)   ? "I"
+                 : std::holds_alternative<int64_t>(argument) ? "J"
+                                                             : "Ljava/lang/String;";
+  }
+  JavaBridge::Get().CallStatic(Settings::Current().notification_class,
+                               {std::move(method), signature + ")V", std::move(arguments)});
+}
+
+int64_t Milliseconds(int64_t seconds) {
+  return ToInt<int64_t>(static_cast<double>(seconds) * 1000);
+}
+
+/// As 0xRRGGBB.
+int32_t Packed(const Color& color) {
+  const auto byte = [](float channel) { return std::min(255, ToInt(Clamp01(channel) * 256)); };
+  return byte(color.r) << 16 | byte(color.g) << 8 | byte(color.b);
+}
+
+/// These belong to services that this client does without; its scripts still call them.
+void DeclareInertMembers(Class<SDK>& c) {
+  using AnyText = std::optional<std::string>;
+  c.Method("CheckInitBugly", [](SDK&) {});
+  c.Method("AFTrackRichEvent",
+           [](SDK&, AnyText, std::optional<Dictionary<std::string, std::string>>) {});
+  c.Method("GetAppsFlyerId", [](SDK&) { return ""; });
+  c.Method("SetCollectIMEI", [](SDK&, bool) {});
+  c.Method("SetCollectAndroidID", [](SDK&, bool) {});
+  c.Static("GetIOSBatterPower", [] { return 1.0f; });
+  c.Static("GetIOSBatteryState", [] { return 0; });
+  for (const char* name : {"SetIOSClipboard", "NativeIosShare"}) c.Static(name, [](AnyText) {});
+  for (const char* name : {"ForceToSpeaker", "GetIOSClipboard", "GetUrlSchemeInfo",
+                           "CleanUrlSchemeInfo", "FeedbackVibratorIOS", "FeedbackVibratorIOSLight",
+                           "FeedbackVibratorIOSMedium", "FeedbackVibratorIOSHeavy"}) {
+    c.Static(name, [] {});
+  }
+  c.Method("TestJson", [](SDK&) {
+    Log::Warning("gggggggggggg");
+    Log::Warning(R"(["dddddd","222222"])");
+  });
+}
+
+}  // namespace
+
+void SDK::CallMainActicity(Text func_name) {
+  Log::Info("CallMainActicity {}", func_name);
+  JavaBridge& java = JavaBridge::Get();
+  java.CallOnUiThread(java.CurrentActivity(), {func_name, "()V"});
+}
+
+void SDK::CallMainActicity(Text func_name, Text str) {
+  Log::Info("CallMainActicity {}:{}", func_name, str);
+  JavaBridge& java = JavaBridge::Get();
+  java.CallOnUiThread(java.CurrentActivity(), {func_name, kTakesText, {str}});
+}
+
+void SDK::CallJavaStaticFunc(Text class_name, Text func_name, Text json_param) {
+  Log::Info("CallJavaStaticFunc {} {}:{}", class_name, func_name, json_param);
+  JavaBridge::Get().CallStatic(class_name, {func_name, kTakesText, {json_param}});
+}
+
+void SDK::CallJavaFunc(Text class_name, Text obj_name, Text func_name, Text json_param) {
+  Log::Info("CallJavaFunc {} {} {}:{}", class_name, obj_name, func_name, json_param);
+  JavaBridge& java = JavaBridge::Get();
+  java.CallOnUiThread(java.GetStaticObject(class_name, obj_name),
+                      {func_name, kTakesText, {json_param}});
+}
+
+void SDK::SendNotification(int id, int64_t delay, Text title, Text message, Color bgColor,
+                           bool sound, bool vibrate, bool lights, Text bigIcon) {
+  CallNotifier("SetNotification",
+               {id, Milliseconds(delay), title, message, message, int{sound}, int{vibrate},
+                int{lights}, bigIcon, "app_icon", Packed(bgColor), 2, kActivityClass});
+}
+
+void SDK::SendRepeatingNotification(int id, int64_t delay, int64_t timeout, Text title,
+                                    Text message, Color bgColor, bool sound, bool vibrate,
+                                    bool lights, Text bigIcon) {
+  CallNotifier("SetRepeatingNotification",
+               {id, Milliseconds(delay), title, message, message, Milliseconds(timeout), int{sound},
+                int{vibrate}, int{lights}, bigIcon, "app_icon", Packed(bgColor), kActivityClass});
+}
+
+void SDK::CleanNotification(int id) { CallNotifier("CancelNotification", {id}); }
+
+std::optional<std::string> SDK::GetAndroidID() {
+  JavaBridge& java = JavaBridge::Get();
+  const JavaValue resolver = java.Call(
+      java.CurrentActivity(), {"getContentResolver", "()Landroid/content/ContentResolver;"});
+  const JavaValue answer =
+      java.CallStatic("android.provider.Settings$Secure",
+                      {"getString",
+                       "(Landroid/content/ContentResolver;Ljava/lang/String;)Ljava/lang/String;",
+                       {resolver, "android_id"}});
+  const auto* id = std::get_if<std::string>(&answer);
+  Log::Info("===> GetAndroidID {}", id ? *id : "");
+  return id ? std::optional(*id) : std::nullopt;
+}
+
+bool SDK::IsShowPermissionPopWin() {
+  JavaBridge& java = JavaBridge::Get();
+  const JavaObject activity = java.CurrentActivity();
+  bool any = false;
+  for (const char* permission :
+       {"android.permission.READ_PHONE_STATE", "android.permission.READ_EXTERNAL_STORAGE",
+        "android.permission.WRITE_EXTERNAL_STORAGE"}) {
+    any |= std::get<bool>(java.CallStatic("androidx.core.app.ActivityCompat",
+                                          {"shouldShowRequestPermissionRationale",
+                                           "(Landroid/app/Activity;Ljava/lang/String;)Z",
+                                           {activity, permission}}));
+  }
+  return any;
+}
+
+bool SDK::CheckHaveGooglePlayServices() {
+  Log::Info("CheckHaveGooglePlayServices");
+  JavaBridge& java = JavaBridge::Get();
+  return std::get<bool>(java.Call(java.CurrentActivity(), {"HaveGooglePlayServices", "()Z"}));
+}
+
+void SDK::OnOpenNotification(Text jsonStr) {
+  Log::Info("recv---openNotification---{}", jsonStr);
+  CallLua(WriteScriptMessage("OnReceiveJPush", jsonStr));
+}
+
+void SDK::OnGetRegistrationId(Text result) {
+  Log::Info("JPush on get registration Id: {}", result);
+  Send("OnGetRegistrationId", {{"param", Value(result)}});
+}
+
+void SDK::DeclareServices(Class<SDK>& c) {
+  c.Method<Pick<Text>(&SDK::CallMainActicity)>("CallMainActicity");
+  c.Method<Pick<Text, Text>(&SDK::CallMainActicity)>("CallMainActicity");
+  c.Method<&SDK::CallJavaStaticFunc>("CallJavaStaticFunc");
+  c.Method<&SDK::CallJavaFunc>("CallJavaFunc");
+  c.Method<&SDK::SendNotification>("SendNotification");
+  c.Method<&SDK::SendRepeatingNotification>("SendRepeatingNotification");
+  c.Method<&SDK::CleanNotification>("CleanNotification");
+  c.Method<&SDK::GetAndroidID>("GetAndroidID");
+  c.Method<&SDK::IsShowPermissionPopWin>("IsShowPermissionPopWin");
+  c.Method<&SDK::CheckHaveGooglePlayServices>("CheckHaveGooglePlayServices");
+  DeclareInertMembers(c);
+}
+
+void SDK::DeclarePushCallbacks(Class<SDK>& c) {
+  const auto callback = [&c](const char* name, auto body) { c.Method(name, body, kHidden); };
+  c.Method<&SDK::OnOpenNotification>("OnOpenNotification", kHidden);
+  c.Method<&SDK::OnGetRegistrationId>("OnGetRegistrationId", kHidden);
+  callback("OnReceiveMessage",
+           [](SDK&, Text jsonStr) { Log::Info("recv----message-----{}", jsonStr); });
+  callback("OnReceiveNotification",
+           [](SDK&, Text jsonStr) { Log::Info("recv---notification---{}", jsonStr); });
+  callback("OnJPushTagOperateResult",
+           [](SDK&, Text result) { Log::Info("JPush tag operate result: {}", result); });
+  callback("OnJPushAliasOperateResult",
+           [](SDK&, Text result) { Log::Info("JPush alias operate result: {}", result); });
+  callback("OnFacebookInit", [](SDK&) { Log::Info("fffffffffffffffff OnFaceBookInit "); });
+}
+
+}  // namespace Tessark

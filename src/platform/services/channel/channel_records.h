@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/reflect/host_object.h"
+
+/// The distribution channel's SDK: the player's account, payments and leaving the game.
+namespace Engine::Channel {
+
+using Text = std::optional<std::string>;
+
+struct User : HostObject {
+  Text uid, userName, token;
+
+  static void Declare(Class<User>& c);
+};
+
+struct Failure : HostObject {
+  Text errMsg;
+
+  static void Declare(Class<Failure>& c);
+};
+
+struct PayResult : HostObject {
+  Text orderId, cpOrderId, extraParam;
+
+  static void Declare(Class<PayResult>& c);
+};
+
+struct OrderInfo : HostObject {
+  Text goodsID, goodsName, goodsDesc, quantifier, cpOrderID, callbackUrl, extrasParams;
+  double price = 0;
+  double amount = 0;
+  int count = 0;
+
+  static void Declare(Class<OrderInfo>& c);
+};
+
+struct GameRoleInfo : HostObject {
+  Text serverName, serverID, gameRoleName, gameRoleID, gameRoleBalance, vipLevel, gameRoleLevel,
+      partyName, roleCreateTime, fightPower, profession, gameRoleGender, gameRolePower, partyId,
+      professionId, partyRoleId, partyRoleName, friendlist;
+
+  static void Declare(Class<GameRoleInfo>& c);
+};
+
+}  // namespace Engine::Channel

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Engine {
+
+/// The outside services and their records.
+void RegisterServiceClasses();
+
+}  // namespace Engine
