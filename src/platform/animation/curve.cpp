@@ -51,6 +51,10 @@ void Curve::AddKey(float time, float value) {
 
 void Curve::RemoveKey(int index) { keys_.erase(keys_.begin() + CheckIndex(index, keys_.size())); }
 
+void Curve::Shift(float seconds) {
+  for (CurveKey& key : keys_) key.time += seconds;
+}
+
 float Curve::Evaluate(float time) const {
   if (keys_.empty()) return 0;
   if (!(time > keys_.front().time)) return keys_.front().value;

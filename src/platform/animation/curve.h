@@ -35,6 +35,8 @@ class Curve : public HostObject {
   /// Adds a smooth key, in place of any at that time.
   void AddKey(float time, float value);
   void RemoveKey(int index);
+  /// Moves every key along the time axis.
+  void Shift(float seconds);
   void Clear() { keys_.clear(); }
   void Reserve(size_t count) { keys_.reserve(count); }
 

@@ -2,7 +2,11 @@
 
 #include "platform/render/effects/debug_lines.h"
 #include "platform/render/effects/highlight.h"
+#include "platform/render/effects/line_renderer.h"
+#include "platform/render/effects/particle_renderer.h"
+#include "platform/render/effects/particle_system.h"
 #include "platform/render/effects/post_process_volume.h"
+#include "platform/render/effects/trail_renderer.h"
 #include "platform/render/primitives.h"
 #include "platform/render/renderers/lod_group.h"
 #include "platform/render/renderers/mesh_filter.h"
@@ -43,6 +47,12 @@ void RegisterRenderClasses() {
   Register<ColorGradingSetting>();
   Register<PostProcessProfile>();
   Register<PostProcessVolume>();
+  Register<EffectRenderer>();
+  Register<RibbonRenderer>();
+  Register<LineRenderer>();
+  Register<TrailRenderer>();
+  Register<ParticleSystem>();
+  Register<ParticleRenderer>();
   Class<SceneObject>::Extend().Method<&CreatePrimitive>("CreatePrimitive");
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/reflect/list.h"
+#include "platform/render/effects/ribbon_renderer.h"
+
+namespace Engine {
+
+/// A ribbon through given points.
+class LineRenderer : public RibbonRenderer {
+ public:
+  List<Vector3> points;
+  /// Otherwise the points are in the object's own space.
+  bool world_space = false;
+
+  static void Declare(Class<LineRenderer>& c);
+
+ private:
+  void ListPoints(std::vector<Vector3>& listed) const override;
+};
+
+}  // namespace Engine

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "platform/animation/curve.h"
+#include "platform/animation/gradient.h"
+#include "platform/scene/component.h"
+
+namespace Engine {
+
+/// In the world or in the emitter's space, as its system's `world_space` says.
+struct Particle {
+  Vector3 position;
+  Vector3 velocity;
+  float age = 0;
+  float lifetime = 0;
+};
+
+/// Emits and moves particles; a `ParticleRenderer` beside it shows them. Deactivating its object
+/// removes them.
+class ParticleSystem : public Component {
+ public:
+  /// No `max_particles` goes beyond this.
+  static constexpr int kParticleLimit = 100'000;
+
+  /// Plays whenever its object is activated.
+  bool auto_play = true;
+  /// One run emits `burst` particles at its start, and `rate` a second for `duration` seconds.
+  float duration = 1;
+  bool loop = true;
+  int burst = 0;
+  float rate = 10;
+  int max_particles = 1000;
+
+  /// Particles start within `radius` of the object, and fly at most `spread` degrees off its z
+  /// axis.
+  float radius = 0;
+  float spread = 25;
+  float speed = 1;
+  float lifetime = 1;
+  /// Along the world's axes.
+  Vector3 gravity;
+  /// Otherwise the particles move with the object.
+  bool world_space = false;
+
+  float size = 1;
+  Color color = kWhite;
+  /// Optional factors on the two, from 0 at a particle's birth to 1 at its end.
+  Shared<Curve> size_over_life;
+  Shared<Gradient> color_over_life;
+
+  /// A factor on the frame time.
+  float simulation_speed = 1;
+
+  /// Starts a run, unless one is going on.
+  void Play();
+  /// Ends the emission; the particles live on.
+  void Stop() { emitting_ = false; }
+  void Clear() { particles_.clear(); }
+  void Emit(int count);
+
+  bool is_emitting() const { return emitting_; }
+  int particle_count() const { return static_cast<int>(particles_.size()); }
+
+  /// The live particles, the oldest first. They may be changed in place.
+  std::span<Particle> particles() { return particles_; }
+
+  /// The frame's work.
+  void Step();
+
+  static void Declare(Class<ParticleSystem>& c);
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void Move(float seconds);
+  void RunEmission(float seconds);
+
+  std::vector<Particle> particles_;
+  bool emitting_ = false;
+  bool burst_due_ = false;
+  float run_time_ = 0;
+  /// The part of a particle that the rate has earned so far.
+  float owed_ = 0;
+};
+
+}  // namespace Engine
