@@ -7,6 +7,8 @@
 #include "core/boot/game_mgr.h"
 #include "core/loading/bundle_mgr.h"
 #include "navigation/movers/move_mgr.h"
+#include "presentation/effects/effect_mgr.h"
+#include "presentation/timeline/listener_mgr.h"
 
 namespace Tessark {
 
@@ -14,7 +16,9 @@ void HostWiring::DeclareManagers() {
   Class<GameMgr> c = Class<GameMgr>::Extend();
   c.Field<&GameMgr::quick_util>("quick_util", kScripted);
   c.Field<&GameMgr::bundle_mgr>("bundle_mgr", kScripted);
+  c.Field<&GameMgr::effect_mgr>("effect_mgr", kScripted);
   c.Field<&GameMgr::move_mgr>("move_mgr", kScripted);
+  c.Field<&GameMgr::listener_mgr>("listener_mgr", kScripted);
 }
 
 void HostWiring::BindClasses(LuaState& state) { LuaBinder::Bind(state); }
@@ -28,7 +32,9 @@ void HostWiring::StartChannelSdk(GameMgr& game) {
 
 void HostWiring::AddManagers(GameMgr& game) {
   game.bundle_mgr = game.object().AddComponent<BundleMgr>();
+  game.effect_mgr = game.object().AddComponent<EffectMgr>();
   game.move_mgr = game.object().AddComponent<MoveMgr>();
+  game.listener_mgr = game.object().AddComponent<ListenerMgr>();
 }
 
 void HostWiring::SendAnalyticsEvent(const std::string& name) {
