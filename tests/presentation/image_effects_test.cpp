@@ -1,0 +1,181 @@
+#include "platform/system/screen.h"
+#include "presentation/image_effects/bloom.h"
+#include "presentation/image_effects/camrea_resolution_setting.h"
+#include "presentation/image_effects/multi_post_process.h"
+#include "presentation/image_effects/radial_blur_screen_filter.h"
+#include "presentation/image_effects/rain_screen_filter.h"
+#include "support/draw_test.h"
+
+namespace Tessark {
+namespace {
+
+class ImageEffectsTest : public DrawTest {
+ protected:
+  /// Puts the effect on the camera; the scripts get it as `effect`.
+  template <class T>
+  T& AddEffect(const std::string& members) {
+    const std::string json = fmt::format(R"(, {{"type": "{}", {}}})", TypeOf<T>().name, members);
+    T& effect = *AddCamera(json).object().template GetComponent<T>();
+    SetGlobal("effect", Value(effect));
+    return effect;
+  }
+};
+
+TEST_F(ImageEffectsTest, TheGlowSurroundsWhatIsBrighterThanTheThreshold) {
+  launch.screen_width = launch.screen_height = 256;
+  AddEffect<Bloom>(R"("m_Shader": "Tessark/Bloom")");
+  Camera::main()->background_color = kBlack;
+  AddQuad({-1, 1, 0}, kRed);
+  AddQuad({1, -1, 0}, {0, 0.6f, 0, 1});
+  EXPECT_GT(Look({-0.4f, 1, 0}).r, 0.1f);
+  EXPECT_GT(Seen({-1, 0.4f, 0}).r, 0.1f);
+  EXPECT_THAT(Seen({0.4f, -1, 0}), IsColor(kBlack));
+  EXPECT_THAT(Seen({1, -1, 0}), IsColor(Color{0, 0.6f, 0}));
+
+  Lua("effect:SetParameters(2, 0.3)");
+  EXPECT_GT(Look({0.4f, -1, 0}).g, 0.05f);
+  Lua("effect:SetParameters(0)");
+  EXPECT_THAT(Look({-0.4f, 1, 0}), IsColor(kBlack));
+}
+
+TEST_F(ImageEffectsTest, TheBloomChainHasItsSizesAndReusesItsNineTextures) {
+  launch.screen_width = 270;
+  launch.screen_height = 480;
+  Bloom& bloom = AddEffect<Bloom>(R"("m_Shader": "Tessark/Bloom")");
+  EXPECT_EQ(InNextFrame(&DrawCounters::render_textures_created), 9 + 2) << "and camera and screen";
+  EXPECT_EQ(InNextFrame(&DrawCounters::render_textures_created), 0);
+  EXPECT_EQ(InNextFrame(&DrawCounters::draw_calls), 16);
+
+  const Shared<Material> material = bloom.m_Material;
+  const std::pair<const char*, int> sides[] = {{"_MainTex0", 64},
+                                               {"_MainTex1", 32},
+                                               {"_MainTex2", 16},
+                                               {"_MainTex3", 16},
+                                               {"_BloomTex", 64}};
+  for (const auto& [name, side] : sides) {
+    EXPECT_EQ(material->GetTexture(name)->size(), Vector2(side)) << name;
+  }
+  EXPECT_EQ(material->GetVector("_scaler"), Vector4(0, 0.5625f, 0, 0));
+
+  bloom.InitMaterial(Material::FromShader("Unlit"));
+  EXPECT_EQ(bloom.m_Material, material);
+}
+
+TEST_F(ImageEffectsTest, ABloomThatCannotRunCopiesTheImage) {
+  Bloom& bloom = AddEffect<Bloom>(R"("m_Shader": "Tessark/Bloom")");
+  for (const int side : {3, 4}) {
+    Screen::SetResolution(side, 40);
+    EXPECT_EQ(InNextFrame(&DrawCounters::draw_calls), side < 4 ? 1 : 16);
+    EXPECT_THAT(Seen({}), IsColor(kBlue));
+  }
+  bloom.m_Material = nullptr;
+  EXPECT_THAT(Look(), IsColor(kBlue));
+  bloom.m_Material = Material::FromShader("Unlit");
+  EXPECT_THAT(Look(), IsColor(kBlue));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Unlit has no pass 1")));
+}
+
+TEST_F(ImageEffectsTest, MultiPostProcessRunsTheStepsThatAreOn) {
+  auto& params = *AddEffect<MultiPostProcess>(R"("m_Shader": "Tessark/Bloom",
+      "parameters": {"_Brightness": 0.5})")
+                      .parameters;
+  Camera::main()->background_color = {0, 0, 0.8f, 1};
+  // The bloom adds 0.8 * (0.15 / 0.35) * 1.06 * 0.985, and nothing to the darkened image.
+  const std::tuple<bool, bool, int, float> cases[] = {{false, false, 1, 0.8f},
+                                                      {true, false, 1, 0.4f},
+                                                      {false, true, 16, 1},
+                                                      {true, true, 17, 0.4f}};
+  for (const auto& [adjust, glow, draws, blue] : cases) {
+    params._EnableBSC = adjust;
+    params._EnableBloom = glow;
+    EXPECT_EQ(InNextFrame(&DrawCounters::draw_calls), draws);
+    EXPECT_THAT(Seen({}), IsColor(Color{0, 0, blue}));
+  }
+}
+
+TEST_F(ImageEffectsTest, FiltersRunInTheOrderOfTheirComponents) {
+  AddCamera(R"(, {"type": "Tessark.ReverseColor", "material": {"shader": "Tessark/ReverseColor"}},
+      {"type": "PostProcess"},
+      {"type": "PostProcess", "material": {"shader": "Unlit", "color": [0.5, 1, 1]}})");
+  EXPECT_THAT(Look(), IsColor(Color{0.5f, 1, 0}));
+  Lua("Eye:GetComponent(Tessark.ReverseColor.GetClassType()).effectEnable = false");
+  EXPECT_THAT(Look(), IsColor(kBlue));
+}
+
+TEST_F(ImageEffectsTest, TheRainFeedsItsShaderOnlyWhileItIsOn) {
+  auto& rain = AddEffect<RainScreenFilter>(R"("material": {"shader": "Tessark/Rain"})");
+  EXPECT_THAT(Look(), IsColor(kBlue));
+  EXPECT_EQ(rain.TimeX, 1);
+
+  Lua("effect.effectEnable, effect.Speed, effect.Size, effect.DropOnOff = true, 4, 5, 8");
+  rain.TimeX = 99.99f;
+  EXPECT_THAT(Look(), Not(IsColor(kBlue)));
+  for (const auto& [name, value] :
+       {std::pair("_TimeX", 0), {"_Value", 1}, {"_Value4", 4}, {"_Value5", 5}, {"_Value8", 8}}) {
+    EXPECT_EQ(rain.material->GetFloat(name), value) << name;
+  }
+  EXPECT_EQ(rain.material->GetVector("_ScreenResolution"), Vector4(40, 40, 0, 0));
+}
+
+TEST_F(ImageEffectsTest, TheRadialBlurSmearsAwayFromItsPoint) {
+  AddEffect<RadialBlurScreenFilter>(
+      R"("material": {"shader": "Tessark/RadialBlur"}, "Intensity": 1, "MovX": 0)");
+  AddQuad({}, kRed);
+  EXPECT_GT(Look({1, 0, 0}).r, 0.2f);
+  EXPECT_THAT(Seen({-1, 0, 0}), IsColor(kBlue));
+}
+
+TEST_F(ImageEffectsTest, ScriptsSteerThePostProcessingVolume) {
+  AddCamera().background_color = {0.5f, 0.5f, 0, 1};
+  Spawn(R"({"name": "Volume", "components": [{"type": "Tessark.CustomSetPostProcessing"},
+      {"type": "Engine.PostProcessVolume", "profile": {
+        "bloom": {"intensity": [0, true], "threshold": [0.25, true]},
+        "color_grading": {"active": false, "color_filter": [[0, 1, 1], true]}}}]})");
+  EXPECT_THAT(Look(), IsColor(Color{0.5f, 0.5f, 0}));
+  Lua(R"(local setter = Volume:GetComponent(Tessark.CustomSetPostProcessing.GetClassType())
+         setter:SetIntensity(1)
+         setter:SetColor(Color(0, 0, 0, 1)))");
+  EXPECT_THAT(Look(), IsColor(Color{0.75f, 0.75f, 0})) << "the colour is not overridden";
+  Lua("Tessark.Util.SetProcessBloom(Volume, false) Tessark.Util.SetColorGrading(Volume, true)");
+  EXPECT_THAT(Look(), IsColor(Color{0, 0.5f, 0}));
+
+  Lua(R"(fails("Eye has no post-processing volume", Tessark.Util.SetProcessBloom, Eye, true)
+         add(Tessark.CustomSetPostProcessing, Eye))");
+  RunFrames(2);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Eye has no post-processing volume")));
+}
+
+/// Notes the size of the image that its camera has drawn.
+struct SizeProbe : ScriptComponent, ImageEffect {
+  void OnImage(const Shared<RenderTexture>& source, const Shared<RenderTexture>& to) override {
+    width = source->width();
+    Graphics::Blit(source, to);
+  }
+
+  int width = 0;
+};
+
+TEST_F(ImageEffectsTest, DynamicResolutionShrinksWhatTheCameraDraws) {
+  auto& setting = AddEffect<CamreaResolutionSetting>(R"("current_scale": 0.3)");
+  Camera::main()->allow_dynamic_resolution = true;
+  AddQuad({1, 1, 0}, kRed);
+  EXPECT_THAT(Look({1, 1, 0}), IsColor(kRed));
+
+  const Ref<SizeProbe> probe = setting.object().AddComponent<SizeProbe>();
+  const std::pair<const char*, int> steps[] = {{"near(effect:GetCurrentScale(), 0.3)", 30},
+                                               {"effect.current_scale = 2", 40},
+                                               {"effect:SetScalableBuffer(0.2)", 20},
+                                               {"effect:SetScalableBuffer(3)", 40},
+                                               {"effect.current_scale = 0.5", 30}};
+  for (const auto& [code, width] : steps) {
+    Lua(code);
+    RunFrames();
+    EXPECT_EQ(probe->width, width) << code;
+  }
+  setting.DestroyNow();
+  RunFrames();
+  EXPECT_EQ(probe->width, 40);
+}
+
+}  // namespace
+}  // namespace Tessark
