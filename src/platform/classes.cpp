@@ -18,7 +18,7 @@
 #include "platform/system/screen.h"
 #include "platform/system/time.h"
 #include "platform/tween/classes.h"
-#include "platform/ui/canvas_scaler.h"
+#include "platform/ui/classes.h"
 #include "platform/virtual_camera/classes.h"
 
 namespace Engine {
@@ -77,8 +77,7 @@ void RegisterEngineClasses() {
   RegisterNetClasses();
   RegisterServiceClasses();
   RegisterVirtualCameraClasses();
-  Register<UI::CanvasScaler>();
-  Register<UI::ScreenMatchMode>();
+  UI::RegisterClasses();
 }
 
 }  // namespace Engine

@@ -16,7 +16,8 @@ namespace Tessark {
 namespace {
 
 constexpr std::string_view kScene = R"({"objects": [
-  {"name": "CanvasUI", "components": [{"type": "Engine.UI.CanvasScaler"}]},
+  {"name": "CanvasUI",
+   "components": [{"type": "Engine.UI.Canvas"}, {"type": "Engine.UI.CanvasScaler"}]},
   {"name": "GameMgr", "components": [{"type": "Tessark.GameMgr"}],
    "children": [{"name": "CanvasUIWorld"},
                 {"name": "CanvasCombat", "children": [{"name": "lv_effect"}]}]}

@@ -9,6 +9,14 @@ void Declare(Enum<ScreenMatchMode>& e) {
   e.Value("Shrink", ScreenMatchMode::kShrink);
 }
 
+float CanvasScaler::FactorFor(const Vector2& screen) const {
+  const Vector2 ratio = screen / reference_resolution;
+  float factor = std::pow(ratio.x, 1 - Clamp01(match)) * std::pow(ratio.y, Clamp01(match));
+  if (screen_match_mode == ScreenMatchMode::kExpand) factor = std::min(ratio.x, ratio.y);
+  if (screen_match_mode == ScreenMatchMode::kShrink) factor = std::max(ratio.x, ratio.y);
+  return factor > 1e-4f && factor < 1e4f ? factor : 1;
+}
+
 void CanvasScaler::Declare(Class<CanvasScaler>& c) {
   c.Name("Engine.UI.CanvasScaler").Base<ScriptComponent>();
   c.Field<&CanvasScaler::reference_resolution>("reference_resolution");

@@ -15,6 +15,9 @@ class CanvasScaler : public ScriptComponent {
   /// 0 matches the width and 1 the height.
   float match = 0;
 
+  /// Pixels per unit on a screen of this size; 1 while the settings give no usable number.
+  float FactorFor(const Vector2& screen) const;
+
   static void Declare(Class<CanvasScaler>& c);
 };
 

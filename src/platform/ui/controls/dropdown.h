@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/ui/controls/selectable.h"
+#include "platform/ui/text/text.h"
+
+namespace Engine::UI {
+
+/// Shows one of several options; a click opens the list of them in front of everything else. The
+/// list is the child "Options", and takes its look from the dropdown's size and caption.
+class Dropdown : public Selectable {
+ public:
+  List<std::string> options;
+  Ref<Text> caption;
+  Color list_color = kWhite;
+  Shared<ControlEvent> on_value_changed = Make<ControlEvent>();
+
+  Dropdown() : Selectable({EventKind::kPointerClick, EventKind::kSubmit}) {}
+
+  /// The index of the chosen option.
+  int value() const { return value_; }
+  void set_value(int index);
+
+  void Show();
+  void Hide();
+
+  void OnPointerClick(PointerEventData& data) override { OnSubmit(data); }
+  void OnSubmit(EventData&) override { list_ ? Hide() : Show(); }
+
+  static void Declare(Class<Dropdown>& c);
+
+ private:
+  void OnDisable() override;
+  void OnLateUpdate() override;
+  void AddBlocker();
+  RectTransform& AddScrollingContent();
+  void AddItem(RectTransform& content, int index);
+
+  int value_ = 0;
+  Ref<SceneObject> list_;
+};
+
+}  // namespace Engine::UI

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace Engine::UI {
+
+/// Tells whatever arranges the children of an element how to treat this one.
+class LayoutElement : public ScriptComponent {
+ public:
+  bool ignore_layout = false;
+
+  static void Declare(Class<LayoutElement>& c);
+};
+
+}  // namespace Engine::UI

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/ui/events/control_event.h"
+#include "platform/ui/events/event_handler.h"
+
+namespace Engine::UI {
+
+/// Takes every event of its element, and raises the entries of that kind with the event's data.
+class EventTrigger : public ScriptComponent, public EventHandler {
+ public:
+  class Entry : public ControlEvent {
+   public:
+    EventKind kind = EventKind::kPointerClick;
+
+    static void Declare(Class<Entry>& c);
+  };
+
+  List<Shared<Entry>> entries;
+
+  EventTrigger() : EventHandler({}) { TakeAll(); }
+
+  static void Declare(Class<EventTrigger>& c);
+
+ private:
+  void OnEvent(EventKind kind, EventData& data) override;
+};
+
+}  // namespace Engine::UI
