@@ -9,6 +9,7 @@
 #include "navigation/movers/move_mgr.h"
 #include "presentation/effects/effect_mgr.h"
 #include "presentation/timeline/listener_mgr.h"
+#include "ui/placement/ui_util.h"
 
 namespace Tessark {
 
@@ -45,6 +46,6 @@ void HostWiring::CleanTweens(GameMgr&) {}
 
 void HostWiring::TellBridgeOfPause(bool paused) { SDK::Instance().OnPause(paused); }
 
-void HostWiring::SetUIUtilInitParam() {}
+void HostWiring::SetUIUtilInitParam() { UIUtil::SetInitParam(); }
 
 }  // namespace Tessark

@@ -9,6 +9,7 @@
 #include "navigation/classes.h"
 #include "platform/classes.h"
 #include "presentation/classes.h"
+#include "ui/classes.h"
 
 namespace Tessark {
 
@@ -20,6 +21,7 @@ void LuaBinder::RegisterClasses() {
   RegisterBridgeClasses();
   RegisterNavigationClasses();
   RegisterPresentationClasses();
+  RegisterUiClasses();
   RegisterDevtoolClasses();
   HostWiring::DeclareManagers();
 }

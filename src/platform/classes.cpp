@@ -14,6 +14,7 @@
 #include "platform/reflect/enum_value.h"
 #include "platform/reflect/iterator.h"
 #include "platform/render/classes.h"
+#include "platform/scroll_view/classes.h"
 #include "platform/services/classes.h"
 #include "platform/system/screen.h"
 #include "platform/system/time.h"
@@ -78,6 +79,7 @@ void RegisterEngineClasses() {
   RegisterServiceClasses();
   RegisterVirtualCameraClasses();
   UI::RegisterClasses();
+  UI::RegisterScrollViewClasses();
 }
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 --   SHOWCASE_TOUR    a folder: tour the screens and save their pictures there
 
 require "values"
+local Menu = require "client.menu"
 local Stage = require "client.stage"
 local Tour = require "client.tour"
 local screens = require "screens.list"
@@ -13,8 +14,8 @@ function Main()
   local only, folder = os.getenv("SHOWCASE_SCREEN"), os.getenv("SHOWCASE_TOUR")
   if folder then
     step_tour = Tour.Start(only and {only} or screens, folder)
-  elseif only or screens[1] then
-    Stage.Open(only or screens[1])
+  else
+    Menu.Open(screens, only)
   end
 end
 
@@ -30,5 +31,6 @@ function OnPause() end
 function OnLevelWasLoaded() end
 
 function Destroy()
+  Menu.Close()
   Stage.Close()
 end

@@ -1,0 +1,23 @@
+-- Only the button in the hole takes taps; below it a dissolve, a flowing light and a clipped mesh.
+
+local Widgets = require "client.widgets"
+
+local screen = {title = "Hole and masks"}
+
+function screen.Open(root)
+  local page = root.transform:Find("UI/Page")
+  local report = Widgets.Label(page, "Tap the buttons.", 0, -200)
+  for x, text in pairs{[-330] = "Covered", [0] = "Open", [330] = "Covered"} do
+    Widgets.Button(page, text, x, 0, 240, function() report.text = text .. " was tapped." end)
+  end
+  Widgets.Get(root, "UI/Hole", Engine.UI.RawImage).texture = Widgets.Paint(256, function(u, v)
+    return Color(1, 1, 1, (u - 0.5) ^ 2 + (v - 0.5) ^ 2 < 0.24 and 1 or 0)
+  end)
+end
+
+function screen.Tour(wait)
+  Widgets.Touch(wait, 0, 400)
+  Widgets.Touch(wait, 330, 400)
+end
+
+return screen

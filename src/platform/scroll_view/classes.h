@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Engine::UI {
+
+void RegisterScrollViewClasses();
+
+}  // namespace Engine::UI

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Tessark {
+
+void RegisterUiClasses();
+
+}  // namespace Tessark

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/engine.h"
+#include "platform/reflect/delegate.h"
+
+namespace Tessark {
+
+/// What a `MyScrollView` shares with its cells.
+class Context : public HostObject {
+ public:
+  int SelectedIndex = -1;
+  /// Takes the index of the cell's item.
+  Shared<EventAction> OnCellClicked;
+
+  static void Declare(Class<Context>& c);
+};
+
+}  // namespace Tessark
