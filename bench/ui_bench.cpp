@@ -64,13 +64,12 @@ bool CompareParses(const char* what, const std::string& piece) {
                   "16 KB", Parse(piece, 1 << 14), 2});
 }
 
-const bool kAdded =
-    Compare({"ui: still canvas of 100,000 images, per image", StillCanvas(100'000), "1,000 images",
-             StillCanvas(1000), 3}) &&
-    Compare({"ui: MyScrollView, frame with 100,000 items", ScrollingList(100'000), "100 items",
-             ScrollingList(100), 1.2}) &&
-    CompareParses("tags", "Some <color=red>words</color> and 文字 <m=7> ") &&
-    CompareParses("open mark-up", "<color=<size=");
+const bool kAdded = Compare({"ui: still canvas of 100,000 images, per image", StillCanvas(100'000),
+                             "1,000 images", StillCanvas(1000), 3}) &&
+                    Compare({"ui: MyScrollView, frame with 100,000 items", ScrollingList(100'000),
+                             "100 items", ScrollingList(100), 1.2}) &&
+                    CompareParses("tags", "Some <color=red>words</color> and 文字 <m=7> ") &&
+                    CompareParses("open mark-up", "<color=<size=");
 
 }  // namespace
 }  // namespace Tessark

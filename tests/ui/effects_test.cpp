@@ -136,7 +136,7 @@ TEST_F(WidgetTest, TheCentredUiPositionKeepsTheWidthOnlyOnTallScreens) {
       {{1080, 1920}, {540, 960, 0}}, {{1080, 2340}, {540, 1170, 0}}, {{1440, 1920}, {720, 960, 0}}};
   for (const auto& [screen, corner] : cases) {
     Screen::SetResolution(screen.x, screen.y);
-    Lua("Tessark.GameMgr.instance:SetUIUtilInitParam()");
+    Lua("Tessark.GameMgr.SetUIUtilInitParam()");
     EXPECT_THAT(UIUtil::ViewportPosToUIPosCenter({1, 1, 0}), IsNear(corner, 0.01f));
   }
 }

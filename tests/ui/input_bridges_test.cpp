@@ -78,7 +78,7 @@ TEST_F(InputBridgeTest, EachRegistrationWithAControlIsHeardUntilAllAreRemoved) {
     register:RegisteToggleOnValueChanged(hear)
     add(Engine.UI.Toggle, Pad); add(Engine.UI.Slider, Pad)
     register:RegisteToggleOnValueChanged(hear); register:RegisteToggleOnValueChanged(hear)
-    register:RegisteSliderOnValueChanged(hear); register:RegisteSliderOnValueChanged(nil))");
+    register:RegisteSliderOnValueChanged(hear))");
   Tap({-25, 0});
   Lua("register:UnregisteToggleOnValueChanged()");
   Tap({0, 0});

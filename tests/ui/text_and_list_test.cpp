@@ -60,7 +60,7 @@ TEST_F(ListTest, ALongListReusesItsCellsSnapsAndKeepsTheSelectionOnTop) {
   Lua(R"(
     view = get(List, Tessark.MyScrollView)
     view:CheckAndSetOrder()
-    view:RegisteLorvexEvent(function(cell, item) cell.name = item end, nil)
+    view:RegisteLorvexEvent(function(cell, item) cell.name = item end, function() end)
     view:OnSelectionChanged(DelegateFactory.EngineEvents_Action(hear))
     local items = {}
     for i = 1, 100000 do items[i] = tostring(i - 1) end

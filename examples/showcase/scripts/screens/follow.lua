@@ -4,7 +4,7 @@ local screen = {title = "Following label"}
 local ball, seconds
 
 function screen.Open(root)
-  Tessark.GameMgr.instance:SetUIUtilInitParam()
+  Tessark.GameMgr.SetUIUtilInitParam()
   ball, seconds = root.transform:Find("Ball"), 1
 end
 

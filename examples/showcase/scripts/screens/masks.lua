@@ -3,8 +3,12 @@
 local Widgets = require "client.widgets"
 
 local screen = {title = "Hole and masks"}
+local window
 
 function screen.Open(root)
+  -- The clipping mask measures against CanvasUI, so this canvas must have the same scale.
+  Widgets.Get(root, "CameraUI", Engine.Camera).orthographic_size = Engine.Screen.height / 2
+  window = Widgets.Get(root, "UI/Window", TessarkMask)
   local page = root.transform:Find("UI/Page")
   local report = Widgets.Label(page, "Tap the buttons.", 0, -200)
   for x, text in pairs{[-330] = "Covered", [0] = "Open", [330] = "Covered"} do
@@ -13,6 +17,10 @@ function screen.Open(root)
   Widgets.Get(root, "UI/Hole", Engine.UI.RawImage).texture = Widgets.Paint(256, function(u, v)
     return Color(1, 1, 1, (u - 0.5) ^ 2 + (v - 0.5) ^ 2 < 0.24 and 1 or 0)
   end)
+end
+
+function screen.Update()
+  window:ResetMaskRange()
 end
 
 function screen.Tour(wait)

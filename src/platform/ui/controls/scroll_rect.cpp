@@ -88,12 +88,13 @@ RectTransform& ScrollRect::View() const {
 
 ScrollMotion ScrollRect::Motion(int axis) const {
   const Rect view = View().rect();
-  const Transform& placed = content->transform();
-  const float size = content->rect().size()[axis] * placed.local_scale()[axis];
+  const float size = content->rect().size()[axis] * content->transform().local_scale()[axis];
   // Content that is smaller than the view rests where its pivot puts it.
   const float padded = std::max(size, view.size()[axis]);
-  const float start = placed.local_position()[axis] - padded * content->pivot()[axis];
-  const float high = view.min()[axis] - (start - content->anchored_position()[axis]);
+  const float pivot = content->pivot()[axis];
+  const float anchor =
+      LerpUnclamped(content->anchor_min()[axis], content->anchor_max()[axis], pivot);
+  const float high = padded * pivot - view.size()[axis] * anchor;
   const float low = high - (padded - view.size()[axis]);
   return {movement, low, high, view.size()[axis], elasticity, inertia ? deceleration_rate : 0};
 }
