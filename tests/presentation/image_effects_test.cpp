@@ -1,6 +1,8 @@
 #include "platform/system/screen.h"
+#include "platform/ui/graphics/image.h"
 #include "presentation/image_effects/bloom.h"
 #include "presentation/image_effects/camrea_resolution_setting.h"
+#include "presentation/image_effects/map_dynamic_mask.h"
 #include "presentation/image_effects/multi_post_process.h"
 #include "presentation/image_effects/radial_blur_screen_filter.h"
 #include "presentation/image_effects/rain_screen_filter.h"
@@ -175,6 +177,39 @@ TEST_F(ImageEffectsTest, DynamicResolutionShrinksWhatTheCameraDraws) {
   setting.DestroyNow();
   RunFrames();
   EXPECT_EQ(probe->width, 40);
+}
+
+TEST_F(ImageEffectsTest, TheAreaMaskOpensAreasAndBlursTheirEdges) {
+  const auto areas = Make<Texture2D>(64, 8);
+  for (int i = 0; i < 64 * 8; ++i) areas->SetPixel(i % 64, i / 64, {i % 64 < 32 ? 0.1f : 0.2f});
+  const Ref<SceneObject> map = Spawn(R"({"name": "Map", "rect": {}, "components": [
+      {"type": "Engine.UI.Image", "material": {"shader": "Tessark/MaskedMap"}},
+      {"type": "Tessark.MapDynamicMask", "m_Shader": "Tessark/AreaMask", "_MaskOrder": 1,
+       "gaussianBlurShader": "Tessark/GaussianBlur"}]})");
+  map->GetComponent<MapDynamicMask>()->_AreaTex = areas;
+  const Shared<Material> material = map->GetComponent<UI::Image>()->material();
+  const auto after = [&](const std::string& code) {
+    Lua("local mask = Map:GetComponent(Tessark.MapDynamicMask.GetClassType()) " + code);
+    return ReadBack(material->GetTexture("_MaskTex"));
+  };
+  RunFrames();
+  const auto blurred = after("");
+  EXPECT_EQ(blurred->size(), Vector2(32, 4));
+  EXPECT_THAT(blurred->GetPixel(0, 0), IsColor(kRed));
+  EXPECT_NEAR(blurred->GetPixel(16, 0).r, 0.45f, 0.05f) << "half a pixel past the edge";
+  EXPECT_THAT(blurred->GetPixel(31, 0), IsColor(kBlack));
+
+  EXPECT_EQ(
+      after("mask.iterations = 0 mask:SetMaskAndGrayOrder(1, 0) mask:SetMaskAndGrayOrder(-1, 1)")
+          ->GetPixels(),
+      blurred->GetPixels());
+  EXPECT_THAT(after("mask:SetMaskAndGrayOrder(2, 1)")->GetPixel(16, 0), IsColor(kRed));
+  EXPECT_EQ(after("mask.downSample = 0 mask:SetMaskAndGrayOrder(2, 2)")->width(), 64);
+
+  const Shared<Texture> last = material->GetTexture("_MaskTex");
+  map->DestroyNow();
+  EXPECT_FALSE(material->GetTexture("_MaskTex"));
+  EXPECT_EQ(RenderTexture::GetTemporary(64, 8).get(), last.get());
 }
 
 }  // namespace

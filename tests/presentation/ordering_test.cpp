@@ -52,6 +52,32 @@ TEST_F(OrderingTest, SiblingsAreSortedFromHighToLowAndThenLeftAlone) {
   EXPECT_EQ(SiblingSorter::BubbleSort(in_order), 1);
 }
 
+TEST_F(OrderingTest, OrnamentsFadeOnlyForThePlayer) {
+  Spawn(R"({"name": "Roof", "children": [
+      {"name": "Tile", "active": false, "components": [{"type": "Engine.SpriteRenderer", "color": [1, 0, 0]}]},
+      {"name": "Under", "components": [{"type": "Engine.BoxCollider2D", "is_trigger": true},
+        {"type": "Tessark.UpdateOrnamentAlpha", "alpha_value": 0.25},
+        {"type": "Tessark.UpdateSpriteOrnamentAlpha"}]}]})");
+  const auto walker = [&](const std::string& tag) {
+    return Spawn(R"({"position": [5, 0, 0], "tag": ")" + tag + R"(", "components": [
+        {"type": "Engine.BoxCollider2D"}, {"type": "Engine.RigidBody2D", "is_kinematic": true}]})");
+  };
+  const Ref<SceneObject> cat = walker("Cat");
+  const Ref<SceneObject> player = walker("Player");
+  const std::tuple<Ref<SceneObject>, float, const char*> steps[] = {
+      {cat, 0, "1 0 1"}, {player, 0, "0.25 1 0.5"}, {cat, 5, "0.25 1 0.5"}, {player, 5, "1 1 1"}};
+  for (const auto& [who, x, look] : steps) {
+    who->transform().set_position({x, 0, 0});
+    RunFrames(5);
+    EXPECT_EQ(Lua(R"(
+      local color = Roof.transform:Find("Tile"):GetComponent(Engine.SpriteRenderer.GetClassType()).color
+      return table.concat({Roof:GetComponent(Engine.UI.CanvasGroup.GetClassType()).alpha, color.g, color.a}, " ")
+    )"),
+              look);
+  }
+  EXPECT_EQ(SceneObject::Find("Roof/Under")->layer(), kIgnoreRaycastLayer);
+}
+
 TEST_F(OrderingTest, TheBackgroundCameraFollowsItsLine) {
   const Ref<SceneObject> rig = Spawn(R"({"position": [4, 93.81501, 0], "children": [
       {"position": [1, 0, 0], "components": [{"type": "SetMapSceneBgCameraPosition"}]},

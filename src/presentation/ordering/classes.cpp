@@ -4,6 +4,7 @@
 #include "presentation/ordering/sibling_mgr.h"
 #include "presentation/ordering/sprite_layer_util.h"
 #include "presentation/ordering/update_child_sibling_index.h"
+#include "presentation/ordering/update_ornament_alpha.h"
 #include "presentation/ordering/update_sprite_ornament_alpha.h"
 
 namespace Tessark {
@@ -13,6 +14,7 @@ void RegisterOrderingClasses() {
   Register<SiblingMgr>();
   Register<SpriteLayerUtil>();
   Register<UpdateChildSiblingIndex>();
+  Register<UpdateOrnamentAlpha>();
   Register<UpdateSpriteOrnamentAlpha>();
 }
 

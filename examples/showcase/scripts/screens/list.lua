@@ -10,6 +10,7 @@ return {
   "navigation",
   "bloom",
   "filters",
+  "area_mask",
   "shadows",
   "mirror",
   "see_through",
