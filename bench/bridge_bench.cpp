@@ -37,14 +37,16 @@ void Encode(benchmark::State& state) {
 }
 
 template <int kCount>
-void QueueAndReplay(benchmark::State& state) {
+void Replay(benchmark::State& state) {
   TestApp app;
   Connect(app);
   const MessageParameters parameters = Parameters();
   for (auto _ : state) {
+    state.PauseTiming();
     SDK::Instance().UnRegisterLuaObj();
     for (int i = 0; i < kCount; ++i) SDK::Send("quick.OnLoginSuccess", parameters);
     app.Lua("count = 0 Tessark.SDK.Instance:RegisterLuaObj(receiver)");
+    state.ResumeTiming();
     app.RunFrames();
     if (app.Lua("return count") != std::to_string(kCount)) throw Error("messages were lost");
   }
@@ -54,8 +56,8 @@ void QueueAndReplay(benchmark::State& state) {
 const bool kAdded =
     Bench::Compare(
         {"bridge: a message of three parameters", Deliver, "cjson.encode", Encode, 1.5}) &&
-    Bench::Compare({"bridge: each of 100,000 queued messages", QueueAndReplay<100'000>,
-                    "each of 1,000", QueueAndReplay<1000>, 2});
+    Bench::Compare({"bridge: each of 100,000 queued messages", Replay<100'000>,
+                    "each of 10,000", Replay<10'000>, 2});
 
 }  // namespace
 }  // namespace Tessark

@@ -28,7 +28,7 @@ Routine ReadFile(std::shared_ptr<Transfer> transfer, std::string path,
     transfer->Expect(file.length());
     std::vector<uint8_t> block(std::min(transfer->expected + 1, Chores::kBytesPerFrame));
     while (true) {
-      if (transfer->cancelled) co_return;
+      if (transfer->cancelled) co_return transfer->Fail("cancelled");
       const size_t count = file.Read(block);
       transfer->Append({block.data(), count});
       if (count < block.size()) break;

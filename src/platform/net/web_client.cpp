@@ -61,7 +61,8 @@ class Exchange {
 
   /// Notes the progress, and gives up on a server that has stalled. Returns whether it is over.
   bool Watch() {
-    if (transfer_->done || transfer_->cancelled) return true;
+    if (!transfer_->done && transfer_->cancelled) transfer_->Fail("cancelled");
+    if (transfer_->done) return true;
     transfer_->sent = Info<curl_off_t>(CURLINFO_SIZE_UPLOAD_T);
     const size_t moved = transfer_->sent + transfer_->received;
     if (std::exchange(moved_, moved) != moved) last_move_ = Clock::now();

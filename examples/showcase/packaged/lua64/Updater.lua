@@ -12,7 +12,7 @@ local GAME_STATE = 3
 local DOWNLOADS_AT_ONCE = 8
 local RETRY_SECONDS = 5
 
-local staging = Application.persistent_folder .. "/staging/"
+local staging = Application.persistent_folder .. "/staging/" .. game.platform_folder_name
 local ready_list = staging .. "ready"
 local installed_list = game.lua_path .. "updater_filelist"
 
