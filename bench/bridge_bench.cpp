@@ -53,11 +53,10 @@ void Replay(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kCount);
 }
 
-const bool kAdded =
-    Bench::Compare(
-        {"bridge: a message of three parameters", Deliver, "cjson.encode", Encode, 1.5}) &&
-    Bench::Compare({"bridge: each of 100,000 queued messages", Replay<100'000>,
-                    "each of 10,000", Replay<10'000>, 2});
+const bool kAdded = Bench::Compare({"bridge: a message of three parameters", Deliver,
+                                    "cjson.encode", Encode, 1.5}) &&
+                    Bench::Compare({"bridge: each of 100,000 queued messages", Replay<100'000>,
+                                    "each of 10,000", Replay<10'000>, 2});
 
 }  // namespace
 }  // namespace Tessark

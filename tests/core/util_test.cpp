@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/base/files.h"
+#include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "support/host_test.h"
 
@@ -164,6 +165,27 @@ TEST_F(UtilTest, AttachedInfoIsEditedAndFiltered) {
 
     Util.SetGameObjAllLayer(Root, 9)
     same(Root.transform:GetChild(1).object.layer, 9))");
+}
+
+TEST_F(UtilTest, UiIsTranslatedOnceAndFoundUnderThePointerByLayer) {
+  Lua("Engine.Screen.SetResolution(64, 64)");
+  Spawn(R"({"name": "Page", "rect": {}, "components": [{"type": "Engine.UI.Canvas"}], "children": [
+    {"name": "Under", "layer": 5, "rect": {"size_delta": [40, 40]},
+     "components": [{"type": "Engine.UI.Text", "text": "One"}]},
+    {"name": "Over", "layer": 9, "rect": {"size_delta": [10, 10]}, "components": [{"type": "Engine.UI.Image"}]},
+    {"name": "Off", "active": false, "components": [{"type": "Engine.UI.Text", "text": "one"}]}]})");
+  Lua(R"(
+    local function text(i) return Page.transform:GetChild(i).object:GetComponent(Engine.UI.Text.GetClassType()).text end
+    Tessark.GameMgr.instance.translation:Add("one", "eins")
+    Tessark.GameMgr.instance.translation:Add("eins", "again")
+    Util.TranslateUI(Page)
+    same(text(0) .. text(2), "Oneeins"))");
+  for (const auto& [x, hits] :
+       {std::pair(32, "true true"), {45, "true false"}, {60, "false false"}}) {
+    Input::FeedMouseMove(Vector2(x, 32));
+    RunFrames();
+    EXPECT_EQ(Lua("return ('%s %s'):format(Util.IsRayUI(), Util.IsRayByType(9))"), hits);
+  }
 }
 
 TEST_F(UtilTest, TheLiveVirtualCameraDrivesTheMainCamera) {

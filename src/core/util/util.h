@@ -77,6 +77,11 @@ class Util : public HostObject {
 
   // The scene.
 
+  /// Replaces each UI text on or below the object that the boot component has a translation for.
+  static void TranslateUI(SceneObject& obj);
+  /// Whether a UI element of this layer lies under the pointer.
+  static bool IsRayByType(int value);
+
   /// Those that match an entry of a filter such as "a=1,b". The whole tree is searched either way:
   /// `recursion` says whether inactive objects count.
   static std::vector<Ref<AttachtInfo>> GetAttachtInfoInChildren(SceneObject& g,

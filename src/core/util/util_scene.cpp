@@ -1,9 +1,12 @@
 // The utility library's scene switches.
 
+#include "core/boot/game_mgr.h"
 #include "core/util/attacht_info.h"
 #include "core/util/util.h"
 #include "platform/base/text.h"
 #include "platform/render/camera.h"
+#include "platform/ui/events/event_system.h"
+#include "platform/ui/text/text.h"
 #include "platform/virtual_camera/virtual_camera.h"
 
 namespace Tessark {
@@ -16,6 +19,19 @@ bool Matches(AttachtInfo& info, std::string_view filter_entry) {
 }
 
 }  // namespace
+
+void Util::TranslateUI(SceneObject& obj) {
+  const Dictionary<std::string, std::string> translation = GameMgr::instance->translation;
+  for (const Ref<UI::Text> label : obj.GetComponentsInChildren<UI::Text>(true)) {
+    if (const std::string* translated = translation.Find(label->text()))
+      label->set_text(*translated);
+  }
+}
+
+bool Util::IsRayByType(int value) {
+  return std::ranges::any_of(UI::EventSystem::RaycastAll(Input::mouse_position()),
+                             [value](Ref<SceneObject> hit) { return hit->layer() == value; });
+}
 
 std::vector<Ref<AttachtInfo>> Util::GetAttachtInfoInChildren(SceneObject& g, std::string_view str,
                                                              bool recursion) {
@@ -38,6 +54,9 @@ void Util::SetCameraLayerCullDistances(Camera& cam, int layer, float distance) {
 }
 
 void Util::DeclareScene(Class<Util>& c) {
+  c.Method<&Util::TranslateUI>("TranslateUI");
+  c.Static("IsRayUI", [] { return IsRayByType(kUiLayer); });
+  c.Method<&Util::IsRayByType>("IsRayByType");
   c.Method<&Util::GetAttachtInfoInChildren>("GetAttachtInfoInChildren");
   c.Method<&Util::SetGameObjAllLayer>("SetGameObjAllLayer");
   c.Method<&Util::SetCameraLayerCullDistances>("SetCameraLayerCullDistances");

@@ -8,8 +8,9 @@
 #include "platform/services/provider.h"
 
 #ifdef __SANITIZE_ADDRESS__
-// The machine never frees its own memory.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libjvm.so\n"; }
+// The machine causes and handles faults on purpose, and never frees its own memory.
+extern "C" const char* __asan_default_options() { return "handle_segv=0"; }
+extern "C" const char* __lsan_default_suppressions() { return "leak:/jvm/\nleak:libz.so\n"; }
 #endif
 
 namespace Tessark {

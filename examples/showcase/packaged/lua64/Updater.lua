@@ -17,11 +17,17 @@ local ready_list = staging .. "ready"
 local installed_list = game.lua_path .. "updater_filelist"
 
 -- As much of a value library as the host asks of an updater.
-for name, fields in pairs{Vector2 = "xy", Vector3 = "xyz", Quaternion = "xyzw", Color = "rgba"} do
-  _G[name] = {New = function(...) return {...} end, Get = function(v) return unpack(v, 1, #fields) end}
+for _, name in ipairs{"Vector2", "Vector3", "Quaternion", "Color"} do
+  _G[name] = {New = function(...) return {...} end, Get = unpack}
 end
 
+local view
+
 local function show(text, progress)
+  view = view or Engine.Object.Instantiate(Engine.Assets.Load("updater.json"))
+  local function part(path, class) return view.transform:Find(path).object:GetComponent(class.GetClassType()) end
+  part("Status", Engine.UI.Text).text = text
+  part("Track/Fill", Engine.UI.RectTransform).anchor_max = Vector2.New(progress, 1)
 end
 
 -- A base without a scheme is a folder of the app.
@@ -152,3 +158,5 @@ function Main(is_backup)
 end
 
 function Update() step() end
+
+function Destroy() Engine.Object.Destroy(view) end

@@ -15,4 +15,6 @@ return {
   "mirror",
   "see_through",
   "ordering",
+  "services",
+  "updates",
 }
