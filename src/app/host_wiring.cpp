@@ -9,6 +9,7 @@
 #include "navigation/movers/move_mgr.h"
 #include "presentation/effects/effect_mgr.h"
 #include "presentation/timeline/listener_mgr.h"
+#include "presentation/tween/anim_mgr.h"
 #include "ui/placement/ui_util.h"
 
 namespace Tessark {
@@ -19,6 +20,7 @@ void HostWiring::DeclareManagers() {
   c.Field<&GameMgr::bundle_mgr>("bundle_mgr", kScripted);
   c.Field<&GameMgr::effect_mgr>("effect_mgr", kScripted);
   c.Field<&GameMgr::move_mgr>("move_mgr", kScripted);
+  c.Field<&GameMgr::anim_mgr>("anim_mgr", kScripted);
   c.Field<&GameMgr::listener_mgr>("listener_mgr", kScripted);
 }
 
@@ -35,6 +37,7 @@ void HostWiring::AddManagers(GameMgr& game) {
   game.bundle_mgr = game.object().AddComponent<BundleMgr>();
   game.effect_mgr = game.object().AddComponent<EffectMgr>();
   game.move_mgr = game.object().AddComponent<MoveMgr>();
+  game.anim_mgr = game.object().AddComponent<AnimMgr>();
   game.listener_mgr = game.object().AddComponent<ListenerMgr>();
 }
 
@@ -42,7 +45,9 @@ void HostWiring::SendAnalyticsEvent(const std::string& name) {
   ThinkingDataUtil::Instance().CustomEvent(name);
 }
 
-void HostWiring::CleanTweens(GameMgr&) {}
+void HostWiring::CleanTweens(GameMgr& game) {
+  if (game.anim_mgr) game.anim_mgr->CleanAll();
+}
 
 void HostWiring::TellBridgeOfPause(bool paused) { SDK::Instance().OnPause(paused); }
 

@@ -9,6 +9,7 @@
 #include "presentation/rendering/classes.h"
 #include "presentation/sound/audio_mixer_mgr.h"
 #include "presentation/timeline/classes.h"
+#include "presentation/tween/anim_mgr.h"
 
 namespace Tessark {
 
@@ -19,6 +20,7 @@ void RegisterPresentationClasses() {
   RegisterOrderingClasses();
   RegisterRenderingClasses();
   RegisterTimelineClasses();
+  Register<AnimMgr>();
   Register<AudioMixerMgr>();
   Register<XLineRenderer>();
   Register<XTrailRenderer>();

@@ -1,5 +1,7 @@
 #include "platform/tween/typing_tween.h"
 
+#include "platform/base/utf8.h"
+
 namespace Engine {
 namespace {
 
@@ -22,9 +24,9 @@ Piece FirstPiece(std::string_view text) {
       return {end + 1, name, closes};
     }
   }
-  Piece character;
-  while (character.size < text.size() && (text[character.size] & 0xC0) == 0x80) ++character.size;
-  return character;
+  std::string_view rest = text;
+  TakeCharacter(rest);
+  return {text.size() - rest.size()};
 }
 
 }  // namespace
