@@ -7,6 +7,7 @@ return {
   "scratch",
   "waves",
   "follow",
+  "action",
   "navigation",
   "bloom",
   "filters",
