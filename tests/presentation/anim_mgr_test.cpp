@@ -198,7 +198,7 @@ TEST_F(AnimMgrTest, ASteadyFrameOfTweensActionsEffectsAndTrailsAllocatesNothing)
   WriteFile("Spark.json", R"({"children": [{"name": "Tip", "position": [0, 1, 0]}], "components": [
     {"type": "Engine.ParticleSystem", "rate": 60}, {"type": "Engine.ParticleRenderer"},
     {"type": "Engine.TrailRenderer"}, {"type": "EffectPositionAnim"}, {"type": "XLineRenderer", "loop_count": 0},
-    {"type": "EffectColorAnim"}, {"type": "EffectUVAnim", "material_id_": -1}, {"type": "EffectSpriteAnim"},
+    {"type": "EffectColorAnim"}, {"type": "EffectUVAnim"}, {"type": "EffectBillboard"}, {"type": "EffectSpriteAnim"},
     {"type": "Tessark.XTrailRenderer", "nodes": [{"object": "Spark"}, {"object": "Spark/Tip"}]}]})");
   Spawn(R"({"name": "Hero", "position": [0, 0, -9], "components": [{"type": "Engine.Camera"},
     {"type": "Tessark.Action.ActionMgr", "actions": [{"is_loop": true, "duration": 0.3,

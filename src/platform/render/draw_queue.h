@@ -21,6 +21,12 @@ class DrawQueue {
   void Add(DrawCall call, DrawOrder order);
   bool IsEmpty() const { return calls_.empty(); }
 
+  /// Keeps the memory.
+  void clear() {
+    calls_.clear();
+    places_.clear();
+  }
+
   /// Draws into the active view, in order. Neighbouring ranges of one mesh become one draw.
   void Draw();
 

@@ -167,17 +167,21 @@ void Mesh::Upload() {
   // Vertices may have gone since the triangles were set; that is one error, not one per frame.
   changed_ = false;
   drawable_ = false;
-  std::vector<int> indexes;
-  for (const std::vector<int>& part : sub_meshes_) {
-    indexes.insert(indexes.end(), part.begin(), part.end());
+  size_t index_bytes = 0;
+  for (const std::span<const int> part : sub_meshes_) {
+    CheckIndexes(part);
+    index_bytes += part.size_bytes();
   }
-  CheckIndexes(indexes);
   drawable_ = true;
 
   glBindVertexArray(vertex_array_.id());
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, index_buffer_.id());
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexes.size() * sizeof(int), indexes.data(),
-               GL_DYNAMIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, index_bytes, nullptr, GL_DYNAMIC_DRAW);
+  size_t offset = 0;
+  for (const std::span<const int> part : sub_meshes_) {
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, offset, part.size_bytes(), part.data());
+    offset += part.size_bytes();
+  }
   glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_.id());
   const size_t count = vertices_.size();
   const Channel channels[] = {{kPositionInput, vertices_, count}, {kNormalInput, normals_, count},

@@ -8,6 +8,29 @@
 namespace Engine {
 namespace {
 
+/// An empty `T` with the memory that an earlier one has grown. Renders nest, so there are several.
+template <class T>
+class Scratch : public T {
+ public:
+  Scratch() {
+    std::vector<T>& spares = Use<Spares>().items;
+    if (spares.empty()) return;
+    T::operator=(std::move(spares.back()));
+    spares.pop_back();
+  }
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+  ~Scratch() {
+    this->clear();
+    Use<Spares>().items.push_back(std::move(*this));
+  }
+
+ private:
+  struct Spares : Service {
+    std::vector<T> items;
+  };
+};
+
 /// The object's running components that are a `Listener`.
 template <class Listener>
 std::vector<Ref<Component>> ListenersOn(const SceneObject& object) {
@@ -74,15 +97,18 @@ void RenderLoop::RenderFrame() {
   DropStopped();
   if (Graphics::HasScreenImage()) Graphics::ScreenImage()->Clear(kBlack, true);
 
-  std::vector<Ref<Camera>> cameras = cameras_;
-  std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) {
+  const auto turn = [](const Ref<Camera>& camera) {
     return std::pair(std::isnan(camera->depth) ? 0 : camera->depth, !camera->target_texture);
-  });
+  };
+  Scratch<std::vector<Ref<Camera>>> cameras;
+  for (const Ref<Camera>& camera : cameras_) {
+    cameras.insert(std::ranges::upper_bound(cameras, turn(camera), {}, turn), camera);
+  }
   for (const Ref<Camera>& camera : cameras) {
     if (camera && camera->IsRunning()) Guard([&] { camera->Render(); });
   }
 
-  DrawQueue overlay;
+  Scratch<DrawQueue> overlay;
   collecting_overlay.Raise(overlay);
   if (overlay.IsEmpty() || !Device::IsAvailable()) return;
   const ScopedView view(View::OfScreenPixels());
@@ -114,7 +140,11 @@ void RenderLoop::AnnounceDraws(Camera& camera) {
   for (size_t i = 0, count = renderers_.size(); i < count; ++i) {
     Renderer* const renderer = renderers_[i];
     if (!renderer || !camera.SeesLayer(renderer->object().layer())) continue;
-    for (const Ref<Component>& listener : ListenersOn<WillDrawListener>(renderer->object())) {
+    // By index, since a listener may add and remove components.
+    const std::vector<Component*>& beside = renderer->object().components();
+    for (size_t k = 0; k < beside.size(); ++k) {
+      if (!beside[k]->IsRunning() || !As<WillDrawListener>(beside[k])) continue;
+      const Ref<Component> listener = beside[k];
       bool visible = false;
       Guard([&] { visible = renderer->IsVisibleTo(camera, frustum); });
       if (visible) Tell(listener, &WillDrawListener::OnWillDraw, camera);
@@ -124,7 +154,7 @@ void RenderLoop::AnnounceDraws(Camera& camera) {
 
 void RenderLoop::DrawScene(Camera& camera, const Shared<RenderTexture>& target) {
   const Frustum frustum = camera.frustum();
-  DrawQueue queue;
+  Scratch<DrawQueue> queue;
   for (size_t i = 0; i < renderers_.size(); ++i) {
     Renderer* const renderer = renderers_[i];
     if (!renderer || !camera.SeesLayer(renderer->object().layer())) continue;
