@@ -22,16 +22,16 @@ local function play_sound(_, clip, range, _, object)
 end
 
 local function start_round()
-  game.anim_mgr:JustNumberTo(0, 1, WARNING_SECONDS, Tween.Ease.OutSine, function(progress, full)
-    alert:SetProgress(progress, false)
-    if full then actions:Play("attack", 1, 1, true) end
+  alert:SendMessage("Play")
+  game.anim_mgr:JustNumberTo(0, 1, WARNING_SECONDS, Tween.Ease.Linear, function(_, over)
+    if over then actions:Play("attack", 1, 1, true) end
   end)
 end
 
 function Screen.Open(root)
   local function find(name) return root.transform:Find(name) end
   actions = find("Hero"):GetComponent(Tessark.Action.ActionMgr.GetClassType())
-  alert = find("Alert"):GetComponent(Runtime.Type.Find("EffectAlertArea"))
+  alert = find("Alert").object
   camera, dummy = find("Camera"), find("Dummy")
   camera_rest, until_round = camera.position, 0
   game.listener_mgr:RegisterCameraShake(Screen, shake)
