@@ -2,8 +2,11 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "platform/base/error.h"
 #include "platform/base/log.h"
@@ -22,6 +25,18 @@ SDL_Point FirstWindowSize() {
                                  kShareOfDesktop * desktop.h / Screen::height()});
   return {std::max(1, ToInt(Screen::width() * scale)),
           std::max(1, ToInt(Screen::height() * scale))};
+}
+
+/// A driver that is unloaded loses what its globals hold, which a leak check then blames on us.
+void KeepLibrariesLoaded() {
+  std::vector<std::string> paths;
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, size_t, void* list) {
+        static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+      },
+      &paths);
+  for (const std::string& path : paths) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD);
 }
 
 }  // namespace
@@ -56,6 +71,7 @@ bool Device::Open() {
                        size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_) context_ = SDL_GL_CreateContext(window_);
   if (!context_) return false;
+  KeepLibrariesLoaded();
 
   has_float_targets_ = SDL_GL_ExtensionSupported("GL_EXT_color_buffer_float") ||
                        SDL_GL_ExtensionSupported("GL_EXT_color_buffer_half_float");
