@@ -8,6 +8,8 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-vir
 add_compile_options(-Wno-missing-field-initializers)
 # No fused multiply-add, so that x86-64 and Arm compute the same floats.
 add_compile_options(-ffp-contract=off)
+# A script call is many small calls into Lua; this saves a jump on each.
+add_compile_options(-fno-plt)
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
   # GCC 12 raises these inside its own library's inlined string and vector code.
@@ -26,7 +28,8 @@ find_program(CCACHE ccache)
 if(CCACHE)
   # These settings let precompiled headers and several checkouts share one cache.
   set(CMAKE_CXX_COMPILER_LAUNCHER
-      env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+      env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+      CCACHE_INODECACHE=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "platform/math/color.h"
@@ -68,7 +69,9 @@ class Value {
 
   template <PlainValue T>
   explicit Value(const T& plain) : kind_(kPlainKind<T>) {
-    std::memcpy(plain_.data(), &plain, sizeof plain);
+    // Only floats, though GLM's constructors keep the maths types from counting as trivial.
+    static_assert(std::is_standard_layout_v<T> && std::is_trivially_destructible_v<T>);
+    std::memcpy(plain_.data(), static_cast<const void*>(&plain), sizeof plain);
   }
 
   explicit Value(std::string text) : kind_(ValueKind::kText), text_(std::move(text)) {}
@@ -109,7 +112,7 @@ class Value {
 
   /// The live object that this is, or null.
   HostObject* object() const {
-    if (shared_) return shared_.get()->IsAlive() ? shared_.get() : nullptr;
+    if (HostObject* held = shared_.get()) return held->IsAlive() ? held : nullptr;
     return kind_ == ValueKind::kObject ? HandleTable::Resolve(Load<Handle>()) : nullptr;
   }
 
