@@ -1,10 +1,6 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
-set(TESSARK_COMMON_HEADERS
-    <algorithm> <array> <chrono> <cmath> <filesystem> <functional> <map> <memory> <optional>
-    <span> <string> <unordered_map> <vector>)
-
 # Links `target` privately to the installed libraries with the given pkg-config names.
 function(tessark_use target)
   foreach(package ${ARGN})
@@ -27,6 +23,5 @@ function(tessark_library name)
   add_library(tessark_${name} STATIC ${sources})
   target_include_directories(tessark_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(tessark_${name} PUBLIC ${arg_BELOW} Threads::Threads)
-  target_precompile_headers(tessark_${name} PRIVATE ${TESSARK_COMMON_HEADERS})
   tessark_use(tessark_${name} ${arg_PACKAGES})
 endfunction()

@@ -14,7 +14,7 @@ add_compile_options(-fno-plt)
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
   # GCC 12 raises these inside its own library's inlined string and vector code.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow)
-  add_compile_options(-Wno-psabi -fpch-preprocess)
+  add_compile_options(-Wno-psabi)
 endif()
 
 set(TESSARK_SANITIZE "" CACHE STRING "Sanitizers to build with, as for -fsanitize")
@@ -26,11 +26,9 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-  # These settings let precompiled headers and several checkouts share one cache.
+  # With these settings several checkouts share one cache.
   set(CMAKE_CXX_COMPILER_LAUNCHER
-      env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-      CCACHE_INODECACHE=1
-      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+      env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 ${CCACHE})
 endif()
 
 find_program(MOLD mold)
