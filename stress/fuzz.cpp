@@ -43,7 +43,9 @@ void FuzzBundle(TestApp& app, std::string_view input) {
   Bytes bytes = ToBytes(input);
   Scramble().Apply(bytes.items(), bytes.size(), 0);
   app.WriteFile("input.bundle", ToText(bytes));
-  app.Lua("loader = Tessark.Util.LoadFromStreamAsync(Engine.Application.data_folder .. '/input.bundle')");
+  app.Lua(
+      "loader = Tessark.Util.LoadFromStreamAsync(Engine.Application.data_folder .. "
+      "'/input.bundle')");
   while (app.Lua("return loader.resBundleCreateRequest.is_done") != "True") app.RunFrames();
   app.Lua(R"(
     local bundle = loader.resBundleCreateRequest.bundle
@@ -126,8 +128,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace Tessark;
   using Target = void (*)(TestApp&, std::string_view);
   static const Target target = std::map<std::string, Target>{
-      {"scene", FuzzScene},        {"bundle", FuzzBundle},     {"message", FuzzMessage},
-      {"rich-text", FuzzRichText}, {"protobuf", FuzzProtobuf}}.at(std::getenv("TESSARK_FUZZ"));
+      {"scene", FuzzScene},
+      {"bundle", FuzzBundle},
+      {"message", FuzzMessage},
+      {"rich-text", FuzzRichText},
+      {"protobuf", FuzzProtobuf}}.at(std::getenv("TESSARK_FUZZ"));
   // Never destroyed, since libFuzzer leaves by `exit` from wherever it is.
   static TestApp& app = *NewApp(target == FuzzScene).release();
   target(app, {reinterpret_cast<const char*>(data), size});

@@ -84,10 +84,11 @@ bool Soak() {
   const double warm = ResidentMegabytes();
   RunSwitches(app, kSwitches);
   const double last = ResidentMegabytes();
-  fmt::print("{:.1f} MB after the warm-up and {:.1f} MB ({:+.1f}%) {} frames and {} switches later; "
-             "{} messages delivered\n",
-             warm, last, (last / warm - 1) * 100, kSwitches * kFramesPerSwitch, kSwitches,
-             app.Lua("return Tessark.GameMgr.instance.lua_version + 1"));
+  fmt::print(
+      "{:.1f} MB after the warm-up and {:.1f} MB ({:+.1f}%) {} frames and {} switches later; "
+      "{} messages delivered\n",
+      warm, last, (last / warm - 1) * 100, kSwitches * kFramesPerSwitch, kSwitches,
+      app.Lua("return Tessark.GameMgr.instance.lua_version + 1"));
   return last <= warm * (1 + kAllowedGrowth);
 }
 

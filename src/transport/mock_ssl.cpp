@@ -1,5 +1,6 @@
 #include "transport/mock_ssl.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <stdexcept>

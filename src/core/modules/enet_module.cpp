@@ -3,6 +3,7 @@
 #include <enet/enet.h>
 
 #include <charconv>
+#include <map>
 
 #include "core/modules/module_object.h"
 

@@ -1,5 +1,6 @@
 #include "platform/base/log.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdio>

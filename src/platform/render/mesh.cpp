@@ -1,5 +1,7 @@
 #include "platform/render/mesh.h"
 
+#include <map>
+
 #include <GLES3/gl3.h>
 
 #include "platform/reflect/list.h"
