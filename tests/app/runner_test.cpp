@@ -12,6 +12,8 @@
 namespace Tessark {
 namespace {
 
+auto HasErrorLine() { return testing::ContainsRegex("\\[(Error|Exception)\\]"); }
+
 class RunnerTest : public HostTest {
  protected:
   /// What the last run wrote to standard error.
@@ -75,13 +77,18 @@ TEST_F(RunnerTest, WhatCannotStartGivesOneMessageAndStatusTwo) {
   EXPECT_EQ(Run(root / "nowhere"), 2);
 }
 
+TEST_F(RunnerTest, TheStarterAppRunsWithoutAnError) {
+  EXPECT_EQ(Run(kShowcase + "/../starter --headless --screen 32x32 --frames 20"), 0);
+  EXPECT_THAT(messages, testing::AllOf(HasSubstr("GotoState: 1 to 3"), Not(HasErrorLine())));
+}
+
 TEST_F(RunnerTest, TheShowcaseToursEveryScreenWithoutAnError) {
   std::filesystem::remove_all(launch.persistent_folder);
   ASSERT_EQ(Run(kShowcase + " --headless --screen 135x240 --frames 100000",
                 "SHOWCASE_TOUR=" + root.path()),
             0)
       << messages;
-  EXPECT_THAT(messages, Not(testing::ContainsRegex("\\[(Error|Exception)\\]")));
+  EXPECT_THAT(messages, Not(HasErrorLine()));
   for (const auto& screen : std::filesystem::directory_iterator(kShowcase + "/screens")) {
     const std::string name = screen.path().stem();
     if (screen.is_regular_file() &&

@@ -1,0 +1,1 @@
+../../showcase/scripts/values.lua
