@@ -3,18 +3,16 @@
 #include "platform/assets/asset_source.h"
 #include "platform/base/files.h"
 #include "platform/base/guard.h"
+#include "platform/system/system_font.h"
 
 namespace Engine::UI {
 namespace {
-
-/// Where the package fonts-wqy-microhei installs it.
-constexpr char kDefaultFile[] = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
 struct DefaultFont : Service {
   Shared<Font> font;
 
   DefaultFont() {
-    Guard([this] { font = Make<Font>(Files::Read(kDefaultFile), kDefaultFile); });
+    Guard([this] { font = Make<Font>(Files::Read(kSystemFontFile), kSystemFontFile); });
   }
 };
 
