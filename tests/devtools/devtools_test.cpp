@@ -2,7 +2,9 @@
 
 #include "devtools/controller.h"
 #include "devtools/imitate_mouse_click.h"
+#include "devtools/test_water_waves_gui.h"
 #include "devtools/vertex_viewer.h"
+#include "platform/assets/assets.h"
 #include "platform/render/camera.h"
 #include "support/gui.h"
 #include "support/host_test.h"
@@ -124,6 +126,18 @@ TEST_F(DevtoolsTest, TheClickerClicksFromKeyAToKeyB) {
   Tap(Key::kA);
   RunFrames(3);
   EXPECT_THAT(clicks, IsEmpty());
+}
+
+TEST_F(DevtoolsTest, TheDemosButtonsSwitchThePicture) {
+  CopyFromShowcase("screens/picture_switch.json");
+  StartEngine();
+  const Value screen = Use<Assets>().Load("screens/picture_switch.json", TypeOf<SceneObject>());
+  const auto demo = FromValue<SceneObject>(screen).Instantiate()->GetComponent<testWaterWavesGUI>();
+  ClickGui(*this, {70, 70});
+  EXPECT_EQ(demo->photoWaterWaves->photoSprite, demo->items[1].PhotoSprite);
+  demo->photoWaterWaves = nullptr;
+  ClickGui(*this, {70, 25});
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("missing")));
 }
 
 TEST_F(DevtoolsTest, TheVertexViewerListsTheChannelsThatAMeshHas) {

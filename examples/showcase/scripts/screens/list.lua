@@ -18,4 +18,6 @@ return {
   "ordering",
   "services",
   "updates",
+  "debug_camera",
+  "picture_switch",
 }

@@ -1,0 +1,13 @@
+-- The demo GUI: each of its buttons switches the picture above the water.
+
+local screen = {title = "Picture switch"}
+
+function screen.Tour(wait)
+  local first_button = Vector2(70, Engine.Screen.height - 25)
+  for _, phase in ipairs{"Began", "Ended"} do
+    Engine.Input.FeedTouch(0, phase, first_button)
+    wait(0.1)
+  end
+end
+
+return screen
