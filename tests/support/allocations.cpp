@@ -9,23 +9,20 @@ thread_local size_t allocations = 0;
 
 }  // namespace
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-
-// A sanitizer brings its own `operator new`, and tells of every allocation through this hook.
-extern "C" void __sanitizer_malloc_hook(const volatile void*, size_t) { ++allocations; }
-
-#else
+// Every form whose memory the plain `operator delete` frees; a sanitizer would bring its own.
+void* operator new(size_t size, const std::nothrow_t&) noexcept {
+  ++allocations;
+  return std::malloc(size ? size : 1);
+}
 
 void* operator new(size_t size) {
-  ++allocations;
-  if (void* memory = std::malloc(size ? size : 1)) return memory;
+  if (void* memory = operator new(size, std::nothrow)) return memory;
   throw std::bad_alloc();
 }
 
 void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, size_t) noexcept { std::free(memory); }
-
-#endif
+void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
 
 namespace Tessark {
 
