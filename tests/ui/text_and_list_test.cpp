@@ -51,6 +51,15 @@ TEST_F(MixTextTest, PicturesAndLinksGetTheirPlacesAndTheScriptsHearOfItOnce) {
   Lua("same(tag(0).Size, 10); assert(tag(2).Valid)");
 }
 
+TEST_F(MixTextTest, ALinkOfOneBlankCharacterStillGetsItsRectangle) {
+  Lua(R"(
+    on_tag = function(tag) tag.link, tag.PopulateText, tag.Length = "to", "\227\128\128", 1 end
+    mix.text = "<m=wide space>")");
+  RunFrames(4);
+  EXPECT_EQ(TakeHeard(), "placed");
+  Lua("same(tag(0).boundList.Count, 1)");
+}
+
 using ListTest = UiTest;
 
 TEST_F(ListTest, ALongListReusesItsCellsSnapsAndKeepsTheSelectionOnTop) {

@@ -68,7 +68,8 @@ void MeasureLink(TagData& link, std::span<UI::Vertex> vertices, const Vector2& o
   };
   float last_min_y = 0;
   for (; vertices.size() >= 4; vertices = vertices.subspan(4)) {
-    if (vertices[0].position == vertices[1].position) continue;
+    // A blank quad adds nothing to a line, unless it is the whole link.
+    if (vertices[0].position == vertices[1].position && link.QuadCount() > 1) continue;
     const Box box = BoundsOf(vertices.first<4>());
     if (line && box.max.y >= last_min_y) {
       line = {glm::min(line->min, box.min), glm::max(line->max, box.max)};
