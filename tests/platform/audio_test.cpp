@@ -74,7 +74,8 @@ class AudioDeviceTest : public AudioTest {
       std::filesystem::remove_all(root / "");
       std::_Exit(held ? 0 : 1);
     };
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // An emulated program cannot start itself again; there CTest gives each test a fresh process.
+    GTEST_FLAG_SET(death_test_style, TESSARK_EMULATED ? "fast" : "threadsafe");
     EXPECT_EXIT(run(), testing::ExitedWithCode(0), "");
   }
 

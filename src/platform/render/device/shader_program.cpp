@@ -49,9 +49,10 @@ float Daylight() {
   return 0.7 + 0.3 * dot(normalize(v_normal + 1e-20), normalize(vec3(-0.35, 0.8, -0.5)));
 }
 float DitherThreshold() {
-  const int kOrder[16] = int[](0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5);
-  ivec2 cell = ivec2(gl_FragCoord.xy) & 3;
-  return (float(kOrder[cell.y * 4 + cell.x]) + 0.5) / 16.0;
+  // The 4 x 4 Bayer matrix, computed: Mesa for Arm crashes on a lookup in a constant array.
+  int y = int(gl_FragCoord.y);
+  int mixed = int(gl_FragCoord.x) ^ y;
+  return (float((mixed & 1) * 8 + (y & 1) * 4 + (mixed & 2) + (y & 2) / 2) + 0.5) / 16.0;
 }
 )";
 

@@ -120,7 +120,7 @@ class Visit {
                 auto for_int, auto for_long, auto for_object) {
     std::vector<jvalue> arguments;
     for (const JavaValue& argument : call.arguments) {
-      arguments.push_back(std::visit([this](const auto& value) { return Pass(value); }, argument));
+      arguments.push_back(std::visit([&](const auto& value) { return Pass(value); }, argument));
     }
     const auto run = [&](auto function) {
       return (env_.*function)(target, method, arguments.data());
