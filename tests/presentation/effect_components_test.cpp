@@ -190,6 +190,7 @@ TEST_F(EffectComponentsTest, DataThatBreaksANeedGivesOneErrorAndNoChange) {
   for (const auto& [type, fields, beside] : cases) {
     SceneObject& effect = SpawnEffect(type, fields, beside);
     for (const bool active : {true, false, true}) effect.SetActive(active), RunFrames(2);
+    effect.SendMessage("SetTime", ToValue(0.5f));
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith(type + std::string(" of Effect stays idle"))))
         << type << fields;
     EXPECT_EQ(effect.transform().local_to_world(), Matrix4());

@@ -55,7 +55,10 @@ void EffectAnimBase::Declare(Class<EffectAnimBase>& c) {
   c.Field<&EffectAnimBase::process_>("process_", kAuthored);
   c.Method<&EffectAnimBase::Play>("Play", kHidden);
   c.Method<&EffectAnimBase::Stop>("Stop", kHidden);
-  c.Method<&EffectAnimBase::SetTime>("SetTime", kHidden);
+  const auto set_time = [](EffectAnimBase& self, float time) {
+    if (self.needs_.AreMet(self, self.UnmetNeed())) self.SetTime(time);
+  };
+  c.Method("SetTime", set_time, kHidden);
   c.Method<&EffectAnimBase::SetSpeed>("SetSpeed", kHidden);
   c.Method<&EffectAnimBase::GetSpeed>("GetSpeed", kHidden);
 }

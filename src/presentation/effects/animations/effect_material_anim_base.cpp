@@ -3,8 +3,9 @@
 namespace Tessark {
 
 const char* EffectMaterialAnimBase::UnmetNeed() const {
-  if (!renderer_ && !object().GetComponent<UI::Graphic>()) return "a renderer or a UI graphic";
-  if (renderer_ && material_id_ >= std::ssize(renderer_->shared_materials())) {
+  const Ref<Renderer> renderer = object().GetComponent<Renderer>();
+  if (!renderer && !object().GetComponent<UI::Graphic>()) return "a renderer or a UI graphic";
+  if (renderer && material_id_ >= std::ssize(renderer->shared_materials())) {
     return "a material_id_ below the number of materials";
   }
   return EffectAnimBase::UnmetNeed();
