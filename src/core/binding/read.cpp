@@ -26,11 +26,13 @@ using Numbers = std::array<float, 6>;
 /// Has the scripts' "Get" function take a value of theirs apart into `count` numbers.
 Numbers Unpack(lua_State* L, int position, ValueLibrary::Function unpack, int count,
                ValueKind kind) {
-  if (lua_isnoneornil(L, position)) ThrowTypeError(L, position, KindName(kind));
   LuaState& state = LuaState::From(L);
   state.values.Push(L, unpack);
   lua_pushvalue(L, position);
-  state.CallOrThrow(L, 1, count);
+  if (!state.PCall(L, 1, count, 0)) {
+    if (!lua_istable(L, position)) ThrowTypeError(L, position, KindName(kind));
+    throw LuaScriptError("{}", LuaState::PopErrorText(L));
+  }
   Numbers numbers{};
   for (int i = 0; i < count; ++i) {
     const int result = i - count;
@@ -196,7 +198,8 @@ Value GetArgument(lua_State* L, int position, const ValueType& type) {
 }
 
 Value GetFieldValue(lua_State* L, int position, const ValueType& type) {
-  if (lua_isnil(L, position)) {
+  const bool can_be_empty = type.form != ValueType::kPlain || type.kind == ValueKind::kText;
+  if (can_be_empty && lua_isnil(L, position)) {
     if (type.optional) return {};
     if (type.kind == ValueKind::kText) return Value(std::string());
     if (type.form == ValueType::kSequence) return ToValue(Array<Value>());

@@ -8,9 +8,13 @@
 namespace Engine {
 namespace {
 
+[[noreturn, gnu::noinline]] void ThrowNotFinite(const char* what, const Transform& transform) {
+  throw Error("the {} given to {} is not finite", what, transform.name());
+}
+
 template <class T>
 const T& Finite(const T& value, const char* what, const Transform& transform) {
-  if (!IsFinite(value)) throw Error("the {} given to {} is not finite", what, transform.name());
+  if (!IsFinite(value)) ThrowNotFinite(what, transform);
   return value;
 }
 
