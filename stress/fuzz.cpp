@@ -133,10 +133,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       {"message", FuzzMessage},
       {"rich-text", FuzzRichText},
       {"protobuf", FuzzProtobuf}}.at(std::getenv("TESSARK_FUZZ"));
-  // Never destroyed, since libFuzzer leaves by `exit` from wherever it is.
-  static TestApp& app = *NewApp(target == FuzzScene).release();
-  target(app, {reinterpret_cast<const char*>(data), size});
-  app.TakeLog();
-  app.TakeErrors();
+  static const std::unique_ptr<TestApp> app = NewApp(target == FuzzScene);
+  target(*app, {reinterpret_cast<const char*>(data), size});
+  app->TakeLog();
+  app->TakeErrors();
   return 0;
 }
