@@ -243,8 +243,17 @@ TEST_F(LoadingTest, ProgressIsSeenWhileFramesGoOn) {
   Lua("same(www.bytes.Length, 1000) same(www.error, nil) same(dropped.text, '')");
 }
 
-TEST_F(LoadingTest, EveryKindOfFailureEndsInAnError) {
+// On its own, since a slow machine would run any other download into so short a patience too.
+TEST_F(LoadingTest, AStalledServerEndsInAnError) {
   WriteFile("app.json", R"({"download_stall_seconds": 1})");
+  server.On("stall", [this](Request) { return Halting(); });
+  Start();
+  Fetch("WWWEx('" + server.url() + "stall')");
+  EXPECT_THAT(Lua("return www.error"), HasSubstr("stalled"));
+  Lua("same(www.text, '')");
+}
+
+TEST_F(LoadingTest, EveryOtherKindOfFailureEndsInAnError) {
   root.Write("secret", "secret");
   const auto cut = [](size_t offset) -> std::string {
     return offset ? throw Error("cut") : "part";
@@ -252,7 +261,6 @@ TEST_F(LoadingTest, EveryKindOfFailureEndsInAnError) {
   server.On("cut", [&](Request) { return Reply{.stream = cut, .length = 100}; });
   server.On("cut-chunks", [&](Request) { return Reply{.stream = cut}; });
   server.On("huge", [&](Request) { return Reply{.stream = cut, .length = size_t{1} << 40}; });
-  server.On("stall", [this](Request) { return Halting(); });
   server.On("loop", [](Request) { return Reply{"", 302, {{"Location", "/loop"}}}; });
   server.On("to-file", [this](Request) {
     return Reply{"", 302, {{"Location", "file://" + root / "secret"}}};
@@ -266,17 +274,12 @@ TEST_F(LoadingTest, EveryKindOfFailureEndsInAnError) {
   const std::string closed = WebServer().url();
 
   Start();
-  const std::pair<std::string, std::string> cases[] = {{server.url() + "none", "404"},
-                                                       {server.url() + "cut", "closed"},
-                                                       {server.url() + "cut-chunks", "closed"},
-                                                       {server.url() + "huge", "too large"},
-                                                       {server.url() + "stall", "stalled"},
-                                                       {server.url() + "loop", "redirects"},
-                                                       {server.url() + "to-file", "\"file\""},
-                                                       {untrusted.url(), "certificate"},
-                                                       {closed, "connect"},
-                                                       {"ftp://127.0.0.1/", "only http"},
-                                                       {"file:///dev/zero", "not a file"}};
+  const std::pair<std::string, std::string> cases[] = {
+      {server.url() + "none", "404"},          {server.url() + "cut", "closed"},
+      {server.url() + "cut-chunks", "closed"}, {server.url() + "huge", "too large"},
+      {server.url() + "loop", "redirects"},    {server.url() + "to-file", "\"file\""},
+      {untrusted.url(), "certificate"},        {closed, "connect"},
+      {"ftp://127.0.0.1/", "only http"},       {"file:///dev/zero", "not a file"}};
   for (const auto& [url, reason] : cases) {
     Fetch("WWWEx('" + url + "')");
     EXPECT_THAT(Lua("return www.error"), HasSubstr(reason)) << url;
