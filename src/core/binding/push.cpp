@@ -11,11 +11,12 @@ namespace {
 
 void PushText(lua_State* L, std::string_view text) { lua_pushlstring(L, text.data(), text.size()); }
 
-void PushNumbers(lua_State* L, ValueLibrary::Function pack, std::initializer_list<float> numbers) {
+template <size_t N>
+void PushNumbers(lua_State* L, ValueLibrary::Function pack, const float (&numbers)[N]) {
   LuaState& state = LuaState::From(L);
   state.values.Push(L, pack);
   for (const float number : numbers) lua_pushnumber(L, number);
-  state.CallOrThrow(L, static_cast<int>(numbers.size()), 1);
+  state.CallOrThrow(L, N, 1);
 }
 
 void PushVector3(lua_State* L, const Vector3& v) {

@@ -23,16 +23,19 @@ std::string_view TextAt(lua_State* L, int position) {
 
 using Numbers = std::array<float, 6>;
 
+[[noreturn, gnu::noinline]] void ThrowUnpackError(lua_State* L, int position, ValueKind kind) {
+  if (!lua_istable(L, position)) ThrowTypeError(L, position, KindName(kind));
+  throw LuaScriptError("{}", LuaState::PopErrorText(L));
+}
+
 /// Has the scripts' "Get" function take a value of theirs apart into `count` numbers.
-Numbers Unpack(lua_State* L, int position, ValueLibrary::Function unpack, int count,
-               ValueKind kind) {
+[[gnu::always_inline]] inline Numbers Unpack(lua_State* L, int position,
+                                             ValueLibrary::Function unpack, int count,
+                                             ValueKind kind) {
   LuaState& state = LuaState::From(L);
   state.values.Push(L, unpack);
   lua_pushvalue(L, position);
-  if (!state.PCall(L, 1, count, 0)) {
-    if (!lua_istable(L, position)) ThrowTypeError(L, position, KindName(kind));
-    throw LuaScriptError("{}", LuaState::PopErrorText(L));
-  }
+  if (!state.PCall(L, 1, count, 0)) ThrowUnpackError(L, position, kind);
   Numbers numbers{};
   for (int i = 0; i < count; ++i) {
     const int result = i - count;

@@ -12,6 +12,17 @@ namespace {
 /// Keeps a chain of script and host calls well within the main thread's stack.
 constexpr int kMaxRunningCalls = 160;
 
+// The two ways a call fails are kept out of line, since every vector that crosses makes a call.
+[[gnu::noinline]] bool RefuseCall(lua_State* L, int arguments) {
+  lua_pop(L, arguments + 1);
+  lua_pushliteral(L, "C stack overflow");
+  return false;
+}
+
+[[noreturn, gnu::noinline]] void ThrowScriptError(lua_State* L) {
+  throw LuaScriptError("{}", LuaState::PopErrorText(L));
+}
+
 /// Every state that Lua has not freed yet.
 std::vector<LuaState*>& LiveStates() {
   static std::vector<LuaState*> states;
@@ -82,17 +93,13 @@ void LuaState::Free() {
 }
 
 bool LuaState::PCall(lua_State* L, int arguments, int results, int handler) {
-  if (running_calls_ >= kMaxRunningCalls) {
-    lua_pop(L, arguments + 1);
-    lua_pushliteral(L, "C stack overflow");
-    return false;
-  }
+  if (running_calls_ >= kMaxRunningCalls) return RefuseCall(L, arguments);
   const ScopedValue running(running_calls_, running_calls_ + 1);
   return lua_pcall(L, arguments, results, handler) == 0;
 }
 
 void LuaState::CallOrThrow(lua_State* L, int arguments, int results, int handler) {
-  if (!PCall(L, arguments, results, handler)) throw LuaScriptError("{}", PopErrorText(L));
+  if (!PCall(L, arguments, results, handler)) ThrowScriptError(L);
 }
 
 void LuaState::PushField(lua_State* L, int table, const char* key) {

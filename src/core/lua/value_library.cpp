@@ -29,12 +29,14 @@ void ValueLibrary::Cache(lua_State* L, Function function) {
 }
 
 void ValueLibrary::Push(lua_State* L, Function function) {
-  if (references_[function] == 0) {
-    const std::string name(NameOf(function));
-    if (!LuaScriptMgr::PushLuaFunction(L, name)) throw Error("Lua function {} not exists", name);
-    Cache(L, function);
-  }
+  if (references_[function] == 0) Find(L, function);
   lua_rawgeti(L, LUA_REGISTRYINDEX, references_[function]);
+}
+
+void ValueLibrary::Find(lua_State* L, Function function) {
+  const std::string name(NameOf(function));
+  if (!LuaScriptMgr::PushLuaFunction(L, name)) throw Error("Lua function {} not exists", name);
+  Cache(L, function);
 }
 
 }  // namespace Tessark

@@ -44,6 +44,8 @@ class ValueLibrary {
   void Push(lua_State* L, Function function);
 
  private:
+  [[gnu::noinline]] void Find(lua_State* L, Function function);
+
   std::array<int, kFunctionCount> references_{};
 };
 
