@@ -109,7 +109,8 @@ struct ArchiveReader::State {
     std::array<char, 32768> block;
     const zip_int64_t count = zip_fread(entry.get(), block.data(), block.size());
     if (count < 0) Fail(zip_file_strerror(entry.get()));
-    if ((unpacked += count) > total) Fail("a file is larger than it claims");
+    unpacked += count;
+    if (unpacked > total) Fail("a file is larger than it claims");
     files[names[next]].append(block.data(), count);
     if (count == 0) {
       entry.reset();
@@ -161,7 +162,8 @@ std::string WriteArchive(const ArchiveFiles& files) {
     zip_file_set_mtime(zip.get(), index, std::mktime(&date), 0);
   }
   if (zip_close(zip.get()) != 0) Fail(zip_strerror(zip.get()));
-  zip.release();
+  // Closing freed the archive.
+  static_cast<void>(zip.release());
 
   zip_stat_t status;
   if (zip_source_stat(output.get(), &status) != 0 || zip_source_open(output.get()) != 0) {

@@ -62,7 +62,8 @@ Shared<AudioClip> AudioClip::FromBytes(std::string_view bytes, const std::string
 }
 
 float AudioClip::length() const {
-  return static_cast<float>(samples_.size() / channels_) / static_cast<float>(frequency_);
+  const size_t frames = samples_.size() / channels_;
+  return static_cast<float>(frames) / static_cast<float>(frequency_);
 }
 
 void AudioClip::Declare(Class<AudioClip>& c) {

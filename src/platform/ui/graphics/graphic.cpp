@@ -1,6 +1,8 @@
 #include "platform/ui/graphics/graphic.h"
 
-#include <cstring>
+#include <array>
+#include <bit>
+#include <cstdint>
 
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphics/mask.h"
@@ -52,7 +54,9 @@ Shared<Material> Graphic::WithStencilTest(Shared<Material> base, Comparison comp
 
 bool Graphic::NeedsRebuild(float pixels_per_unit) const {
   // By their bits, since a rectangle that has overflowed to NaN equals nothing.
-  const bool resized = std::memcmp(&built_rect_, &rect_transform().rect(), sizeof(Rect)) != 0;
+  using Bits = std::array<uint32_t, 4>;
+  const bool resized =
+      std::bit_cast<Bits>(built_rect_) != std::bit_cast<Bits>(rect_transform().rect());
   return dirty_ || resized || pixels_per_unit != pixels_per_unit_ || IsMeshStale();
 }
 

@@ -32,7 +32,7 @@ Rect GlyphAtlas::Uv(const Glyph& glyph) const {
           glyph.rect.height / side};
 }
 
-Rect GlyphAtlas::SolidUv() const { return Uv({{}, Vector2(kGap + kSolidSide / 2)}); }
+Rect GlyphAtlas::SolidUv() const { return Uv({{}, Vector2(kGap + kSolidSide / 2.0f)}); }
 
 void GlyphAtlas::Reset(int side) {
   glyphs_.clear();
