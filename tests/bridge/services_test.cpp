@@ -98,6 +98,17 @@ TEST_F(ServicesTest, TheGamesServiceSignsInAndKeepsScores) {
   Lua("fails('not active', games.GetPlayerStatistics, games)");
 }
 
+TEST_F(ServicesTest, ASignInThatCannotBeReportedIsOnlyLogged) {
+  Start();
+  EXPECT_EQ(AnswerTo("games:Login()"), R"(google.OnPlayLogin {"success":true})");
+  TakeLog();
+  // Signed in already, the answer goes out at once, to a receiver that cannot take it.
+  Lua(R"(sdk:RegisterLuaObj({})
+         games:Login()
+         same(games.google_play_logining, false))");
+  EXPECT_THAT(TakeLog(), Contains(HasSubstr("the receiver table has no function RecvFromSDK")));
+}
+
 TEST_F(ServicesTest, TheSocialComponentCallsItsOwnTable) {
   Start();
   Lua(R"(calls, results = "", {}
