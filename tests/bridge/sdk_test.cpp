@@ -123,6 +123,31 @@ TEST_F(SdkTest, APushPayloadCannotForgeAMessage) {
   }
 }
 
+TEST_F(SdkTest, PushCallbacksLogTheirPayloadBeforeTheScriptsAreReady) {
+  Prepare();
+  RunFrames();
+  TakeLog();
+  const std::pair<const char*, std::vector<std::string>> callbacks[] = {
+      {"OnReceiveMessage", {R"(recv----message-----{"id":7})"}},
+      {"OnReceiveNotification", {R"(recv---notification---{"id":7})"}},
+      {"OnJPushTagOperateResult", {R"(JPush tag operate result: {"id":7})"}},
+      {"OnJPushAliasOperateResult", {R"(JPush alias operate result: {"id":7})"}},
+      {"OnGetRegistrationId", {R"(JPush on get registration Id: {"id":7})"}},
+      {"OnOpenNotification",
+       {R"(recv---openNotification---{"id":7})",
+        R"(====> CallLua {"func_name":"OnReceiveJPush","param":{"id":7}})"}},
+      {"OnFacebookInit", {"fffffffffffffffff OnFaceBookInit "}}};
+  for (const auto& [callback, lines] : callbacks) {
+    PostPlatformMessage("SDK", callback, R"({"id":7})");
+    RunFrames();
+    EXPECT_EQ(TakeLog(), lines) << callback;
+  }
+  // The opened notification was a ready-made text, so only the registration waited.
+  EXPECT_EQ(AnswerTo("sdk:RegisterLuaObj(receiver)"),
+            "OnSDKStartFinish {}\n"
+            R"(OnGetRegistrationId {"param":{"id":7}})");
+}
+
 TEST_F(SdkTest, WithoutAJavaMachineCallsAreLoggedAndAnsweredNeutrally) {
   Connect();
   TakeLog();
