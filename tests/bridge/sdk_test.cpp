@@ -22,6 +22,8 @@ TEST_F(SdkTest, EachKindOfParameterHasItsForm) {
       {ToValue("{"), R"("{")"},
       {ToValue("[1]"), R"("[1]")"},
       {ToValue("{a}"), R"("{a}")"},
+      {ToValue("{a"), R"("{a")"},
+      {ToValue("x}"), R"("x}")"},
       {ToValue(R"({},"uid":{})"), R"("{},\"uid\":{}")"},
       {ToValue("{}\0}"s), R"("{}\u0000}")"},
       {ToValue("{\"\xFF\":1}"), R"("{\"�\":1}")"},
