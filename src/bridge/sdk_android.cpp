@@ -28,10 +28,11 @@ int64_t Milliseconds(int64_t seconds) {
   return ToInt<int64_t>(static_cast<double>(seconds) * 1000);
 }
 
-/// As 0xRRGGBB.
+/// The form that the plugin reads: each channel times 256 in its byte, unclamped, summed in single
+/// precision and truncated. A channel of 1 carries into the byte above, so white is 0x01010100.
 int32_t Packed(const Color& color) {
-  const auto byte = [](float channel) { return std::min(255, ToInt(Clamp01(channel) * 256)); };
-  return byte(color.r) << 16 | byte(color.g) << 8 | byte(color.b);
+  const float packed = color.r * 65536.0f * 256.0f + color.g * 256.0f * 256.0f + color.b * 256.0f;
+  return ToInt(packed);
 }
 
 /// These belong to services that this client does without; its scripts still call them.

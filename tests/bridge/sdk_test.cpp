@@ -22,6 +22,8 @@ TEST_F(SdkTest, EachKindOfParameterHasItsForm) {
       {ToValue("{"), R"("{")"},
       {ToValue("[1]"), R"("[1]")"},
       {ToValue("{a}"), R"("{a}")"},
+      {ToValue("{a"), R"("{a")"},
+      {ToValue("x}"), R"("x}")"},
       {ToValue(R"({},"uid":{})"), R"("{},\"uid\":{}")"},
       {ToValue("{}\0}"s), R"("{}\u0000}")"},
       {ToValue("{\"\xFF\":1}"), R"("{\"�\":1}")"},
@@ -121,6 +123,31 @@ TEST_F(SdkTest, APushPayloadCannotForgeAMessage) {
     PostPlatformMessage("SDK", "OnOpenNotification", payload);
     EXPECT_EQ(AnswerTo(""), "OnReceiveJPush " + written);
   }
+}
+
+TEST_F(SdkTest, PushCallbacksLogTheirPayloadBeforeTheScriptsAreReady) {
+  Prepare();
+  RunFrames();
+  TakeLog();
+  const std::pair<const char*, std::vector<std::string>> callbacks[] = {
+      {"OnReceiveMessage", {R"(recv----message-----{"id":7})"}},
+      {"OnReceiveNotification", {R"(recv---notification---{"id":7})"}},
+      {"OnJPushTagOperateResult", {R"(JPush tag operate result: {"id":7})"}},
+      {"OnJPushAliasOperateResult", {R"(JPush alias operate result: {"id":7})"}},
+      {"OnGetRegistrationId", {R"(JPush on get registration Id: {"id":7})"}},
+      {"OnOpenNotification",
+       {R"(recv---openNotification---{"id":7})",
+        R"(====> CallLua {"func_name":"OnReceiveJPush","param":{"id":7}})"}},
+      {"OnFacebookInit", {"fffffffffffffffff OnFaceBookInit "}}};
+  for (const auto& [callback, lines] : callbacks) {
+    PostPlatformMessage("SDK", callback, R"({"id":7})");
+    RunFrames();
+    EXPECT_EQ(TakeLog(), lines) << callback;
+  }
+  // The opened notification was a ready-made text, so only the registration waited.
+  EXPECT_EQ(AnswerTo("sdk:RegisterLuaObj(receiver)"),
+            "OnSDKStartFinish {}\n"
+            R"(OnGetRegistrationId {"param":{"id":7}})");
 }
 
 TEST_F(SdkTest, WithoutAJavaMachineCallsAreLoggedAndAnsweredNeutrally) {

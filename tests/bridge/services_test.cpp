@@ -6,6 +6,30 @@
 namespace Tessark {
 namespace {
 
+/// Notes each call with the application id that it names.
+struct NotedAnalytics : Analytics {
+  std::string notes;
+
+  void Note(const char* call, const std::string& app_id) {
+    notes += fmt::format("{}:{} ", call, app_id);
+  }
+  void Start(const std::string& app_id, const std::string& server_url) override {
+    Note("Start", app_id + "@" + server_url);
+  }
+  void Track(const std::string& event, const Properties&, const std::string& app_id) override {
+    Note(event.c_str(), app_id);
+  }
+  void Login(const std::string&, const std::string& app_id) override { Note("Login", app_id); }
+  std::string GetDistinctId(const std::string& app_id) override {
+    Note("GetDistinctId", app_id);
+    return "device";
+  }
+  void UserSet(const Properties&, const std::string& app_id) override { Note("UserSet", app_id); }
+  void SetSuperProperties(const Properties&, const std::string& app_id) override {
+    Note("SetSuperProperties", app_id);
+  }
+};
+
 class ServicesTest : public BridgeTest {
  protected:
   void Start() {
@@ -98,6 +122,17 @@ TEST_F(ServicesTest, TheGamesServiceSignsInAndKeepsScores) {
   Lua("fails('not active', games.GetPlayerStatistics, games)");
 }
 
+TEST_F(ServicesTest, ASignInThatCannotBeReportedIsOnlyLogged) {
+  Start();
+  EXPECT_EQ(AnswerTo("games:Login()"), R"(google.OnPlayLogin {"success":true})");
+  TakeLog();
+  // Signed in already, the answer goes out at once, to a receiver that cannot take it.
+  Lua(R"(sdk:RegisterLuaObj({})
+         games:Login()
+         same(games.google_play_logining, false))");
+  EXPECT_THAT(TakeLog(), Contains(HasSubstr("the receiver table has no function RecvFromSDK")));
+}
+
 TEST_F(ServicesTest, TheSocialComponentCallsItsOwnTable) {
   Start();
   Lua(R"(calls, results = "", {}
@@ -125,6 +160,40 @@ TEST_F(ServicesTest, TheSocialComponentCallsItsOwnTable) {
          social:RegisterLuaObj({})
          fails("no function AuthenticatedResult", social.AuthenticatedResult, social, false)
          same(social.game_center_state, false))");
+}
+
+TEST_F(ServicesTest, SocialResultsWithoutATableAreOnlyLogged) {
+  Start();
+  TakeLog();
+  Lua("social:Authenticate() social:ReportGameCenterProgress('a', 1)");
+  RunFrames();
+  Lua("social:ReportGameCenterScore(1, 'b') social:LoadScores('b')");
+  RunFrames();
+  EXPECT_THAT(TakeLog(),
+              ElementsAre("*** HandleAuthenticated: success = True", "AuthenticatedResult:True",
+                          "*** GameCenterScoreResult: success = True"));
+}
+
+TEST_F(ServicesTest, AnalyticsNameTheAppWhereTheSdkAsksForIt) {
+  WriteFile("app.json", R"({"analytics_app_id": "0123456789abcdef0123456789abcdef",
+                            "analytics_url": "http://127.0.0.1:9"})");
+  StartGame();
+  const auto noted = std::make_shared<NotedAnalytics>();
+  Provide<Analytics>(noted);
+  Lua(R"(local analytics, none = Tessark.ThinkingDataUtil.Instance, Dictionary_string_object()
+         analytics:CustomEvent("plain")
+         analytics:CustomEvent("rich", none)
+         analytics:Login("account")
+         same(analytics:GetDistinctId(), "device")
+         analytics:UserSet(none)
+         analytics:SetSuperProperties(none)
+         Engine.Object.Destroy(analytics.object))");
+  RunFrames();
+  Lua("Tessark.ThinkingDataUtil.Instance:CustomEvent('again')");
+  constexpr std::string_view kApp = "0123456789abcdef0123456789abcdef";
+  EXPECT_EQ(noted->notes, fmt::format("plain:{0} rich:{0} Login:{0} GetDistinctId:{0} UserSet: "
+                                      "SetSuperProperties: Start:{0}@http://127.0.0.1:9 again:{0} ",
+                                      kApp));
 }
 
 TEST_F(ServicesTest, AnalyticsHearOfTheStartAndRestartAfterASceneLoad) {

@@ -63,6 +63,27 @@ TEST_F(JniTest, NotificationsHaveTheirThirteenArguments) {
             "main Cancel[7]\n");
 }
 
+TEST_F(JniTest, NotificationColoursArePackedAsThePluginReadsThem) {
+  // A channel counts 256 in its byte: a full one carries into the byte above, and a fraction spills
+  // into the byte below.
+  const std::pair<const char*, int> cases[] = {{"0, 0, 0", 0},
+                                               {"1, 1, 1", 16843008},
+                                               {"0.3, 0.3, 0.3", 5052903},
+                                               {"-0.5, 0, 0.5", -8388480}};
+  for (const auto& [color, packed] : cases) {
+    EXPECT_EQ(CallsOf(fmt::format(R"(sdk:SendNotification(1, 0, "", "", Color({}, 0.5),
+                                                         false, false, false, ""))",
+                                  color)),
+              fmt::format("main Set[1, 0, , , , 0, 0, 0, , app_icon, {}, 2, "
+                          "net.Brenvik.Tollamure.MainActivity]\n",
+                          packed))
+        << color;
+  }
+  Lua(R"(fails("out of range", sdk.SendNotification, sdk, 1, 0, "", "", Color(200, 0, 0, 1),
+               false, false, false, ""))");
+  EXPECT_EQ(CallsOf(""), "");
+}
+
 TEST_F(JniTest, ActivitiesAreCalledOnTheUiThread) {
   EXPECT_EQ(CallsOf(R"(sdk:CallMainActicity("Missing")
                        sdk:CallMainActicity("Show")
