@@ -205,9 +205,9 @@ void Program::RecordParam(int max_len_x, std::vector<float> data_x, int framerat
 
 void Program::Main(std::span<const std::string> /*args*/) {
   const std::filesystem::path path = noise_data_dir / "vs_out_log.txt";
-  writer_.open(path);
-  if (!writer_) ThrowFileError(path);
-  writer_.close();
+  writer.open(path);
+  if (!writer) ThrowFileError(path);
+  writer.close();
   std::string line;
   std::getline(std::cin, line);
 }

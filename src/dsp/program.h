@@ -35,6 +35,9 @@ class Program {
   static inline double beta1 = 0;
   static inline double g = 0;
 
+  /// The harness log while `Main` runs.
+  static inline std::ofstream writer;
+
   Program() = delete;
 
   /// Returns `data` with the noise of its first frames taken out, one hop shorter than the whole
@@ -77,9 +80,6 @@ class Program {
 
   /// The milliseconds since the local hour began.
   static int GetCurTime();
-
- private:
-  static inline std::ofstream writer_;
 };
 
 }  // namespace Tessark

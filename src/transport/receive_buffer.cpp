@@ -27,4 +27,9 @@ std::optional<Bytes> ReceiveBuffer::Take() {
   return taken;
 }
 
+std::size_t ReceiveBuffer::capacity() const {
+  const std::lock_guard lock(lock_);
+  return bytes_.capacity();
+}
+
 }  // namespace Tessark

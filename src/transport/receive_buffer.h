@@ -21,6 +21,9 @@ class ReceiveBuffer {
   /// block is being appended: the bytes then stay for the next call.
   std::optional<Bytes> Take();
 
+  /// How many bytes it holds room for.
+  std::size_t capacity() const;
+
  private:
   class SpinLock {
    public:
@@ -32,7 +35,7 @@ class ReceiveBuffer {
     std::atomic<std::int32_t> held_ = 0;
   };
 
-  SpinLock lock_;
+  mutable SpinLock lock_;
   Bytes bytes_;
 };
 

@@ -73,6 +73,9 @@ TEST_F(ControllerTest, TheButtonsRunAndResetUnlessTheyAreHidden) {
   Tap(Key::kH);
   ClickGui(*this, {1000, 100});
   EXPECT_GT(target->position().z, 1);
+  const Vector3 before_drag = camera->position();
+  DragWith(kLeftButton, {100, 0});
+  EXPECT_THAT(camera->position(), IsNear(before_drag - kRight * 5.0f));
   Tap(Key::kH);
   ClickGui(*this, {1000, 100});
   EXPECT_EQ(target->position(), Vector3());

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <bit>
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 
@@ -138,6 +140,65 @@ TEST(KestFFT, TransformsOnlyTheLargestPowerOfTwo) {
   EXPECT_THAT(Join(x), CloseTo({{4, 0}, {}, {}, {}, {12, 6}, {18, -6}}));
   EXPECT_EQ(KestFFT::IFFT(x.real, x.img), 4);
   EXPECT_THAT(Join(x), CloseTo({{1, 0}, {1, 0}, {1, 0}, {1, 0}, {12, 6}, {18, -6}}));
+}
+
+/// The in-place transform one radix-2 stage at a time, with twiddles by recurrence, for the first
+/// power of two of entries. `sign` is -1 forward and +1 inverse; the inverse is left unscaled.
+void Radix2InPlace(ComplexArray& x, int sign) {
+  const std::size_t n = std::bit_floor(x.real.size());
+  for (std::size_t j = 0, k = 0; j < n; ++j) {
+    if (j < k) {
+      std::swap(x.real[j], x.real[k]);
+      std::swap(x.img[j], x.img[k]);
+    }
+    std::size_t bit = n / 2;
+    for (; k & bit; bit /= 2) k ^= bit;
+    k |= bit;
+  }
+  const double c = std::cos(sign * 2 * std::numbers::pi / n);
+  const double s = std::sin(sign * 2 * std::numbers::pi / n);
+  std::vector<double> wr(n / 2, 1), wi(n / 2, 0);
+  for (std::size_t i = 0; i + 1 < n / 2; ++i) {
+    wr[i + 1] = c * wr[i] - s * wi[i];
+    wi[i + 1] = s * wr[i] + c * wi[i];
+  }
+  for (std::size_t d = 2; d <= n; d *= 2) {
+    for (std::size_t b = 0; b < n; b += d) {
+      for (std::size_t j = 0; j < d / 2; ++j) {
+        const std::size_t m = j * (n / d), i1 = b + j, i2 = b + j + d / 2;
+        const double tr = wr[m] * x.real[i2] - wi[m] * x.img[i2];
+        const double ti = x.real[i2] * wi[m] + wr[m] * x.img[i2];
+        x.real[i2] = x.real[i1] - tr;
+        x.img[i2] = x.img[i1] - ti;
+        x.real[i1] += tr;
+        x.img[i1] += ti;
+      }
+    }
+  }
+}
+
+TEST(KestFFT, GivesTheSumsOfTheRadix2StagesToTheLastBit) {
+  // The twiddles' drift and the order of the additions both show in the last bits.
+  for (int n : {2, 4, 8, 32, 64, 512, 1000, 1024}) {
+    ComplexArray expected = RandomArrays(n);
+    ComplexArray forward = expected;
+    ComplexArray inverse = expected;
+    KestFFT::FFT(forward.real, forward.img);
+    KestFFT::IFFT(inverse.real, inverse.img);
+
+    ComplexArray unscaled = expected;
+    Radix2InPlace(expected, -1);
+    Radix2InPlace(unscaled, +1);
+    const std::size_t points = std::bit_floor(unsigned(n));
+    for (std::size_t i = 0; i < points; ++i) {
+      unscaled.real[i] /= points;
+      unscaled.img[i] /= points;
+    }
+    EXPECT_EQ(forward.real, expected.real) << n;
+    EXPECT_EQ(forward.img, expected.img) << n;
+    EXPECT_EQ(inverse.real, unscaled.real) << n;
+    EXPECT_EQ(inverse.img, unscaled.img) << n;
+  }
 }
 
 TEST(KestFFT, RefusesArraysThatAreTooShort) {
