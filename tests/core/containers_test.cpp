@@ -12,7 +12,10 @@ namespace {
 TEST(BetterListTest, GrowsByDoublingAndClearsWhatItRemoves) {
   BetterList<int> list;
   EXPECT_EQ(list.Pop(), 0);
-  for (int i = 1; i <= 33; ++i) list.Add(i);
+  EXPECT_TRUE(list.buffer.empty());
+  list.Add(1);
+  EXPECT_EQ(list.buffer.size(), 32u);
+  for (int i = 2; i <= 33; ++i) list.Add(i);
   EXPECT_EQ(list.buffer.size(), 64u);
   list.size = 3;
   list.Insert(1, 9);
@@ -22,6 +25,7 @@ TEST(BetterListTest, GrowsByDoublingAndClearsWhatItRemoves) {
   EXPECT_EQ(list[4], 0);
   EXPECT_EQ(list[29], 30);
   EXPECT_THAT(list.ToArray(), ElementsAre(1, 9, 3, 8));
+  EXPECT_EQ(list.buffer.size(), 4u) << "the storage is trimmed to the items";
   EXPECT_THAT([&] { list[4]; }, FailsWith("out of range"));
 }
 
@@ -74,6 +78,34 @@ TEST(BezierCurveTest, EvenFractionsGiveEvenDistancesPastASegmentWithoutLength) {
     EXPECT_THAT(curve.GetPos(along / 20), IsNear(Vector3(along, 0, 0), 0.02f));
     EXPECT_THAT(curve.GetPos(0.5f + along / 20), IsNear(Vector3(10, along, 0), 0.02f));
   }
+}
+
+TEST(BezierCurveTest, AQueryNamesItsSegmentAndTheFractionOfIt) {
+  BezierCurve curve;
+  for (int i = 0; i < 3; ++i) curve.AddNode(i);
+  // Two segments measured alike, so that the middle of the length is their common end exactly.
+  curve.nodes_[1].length = curve.nodes_[0].length;
+  curve.nodes_[1].length_map = curve.nodes_[0].length_map;
+  curve.GenTotalLength();
+  const struct {
+    float percent;
+    int node_index;
+    float node_process;
+    int at_node;
+  } cases[] = {{-0.2f, 0, 0, 0}, {0, 0, 0, 0}, {0.5f, 0, 1, 1}, {1, 1, 1, 2}, {1.5f, 1, 1, 2}};
+  for (const auto& wanted : cases) {
+    int node_index = -1;
+    float node_process = -1;
+    const Vector3 position = curve.GetInfo(wanted.percent, node_index, node_process);
+    EXPECT_EQ(node_index, wanted.node_index) << wanted.percent;
+    EXPECT_EQ(node_process, wanted.node_process) << wanted.percent;
+    EXPECT_THAT(position, IsNear(curve.nodes_[wanted.at_node].pos)) << wanted.percent;
+  }
+  int node_index = -1;
+  float node_process = -1;
+  curve.GetInfo(0.75f, node_index, node_process);
+  EXPECT_EQ(node_index, 1);
+  EXPECT_NEAR(node_process, 0.5f, 1e-6f);
 }
 
 TEST(FieldMarkersTest, EachConstructorKeepsItsOwnArgument) {

@@ -163,6 +163,7 @@ TEST_F(LoadingTest, TheManagerUnloadsFromTheNewestUpToARunningLoad) {
   Fetch("WWWEx('file://' .. dir .. 'plain').www");
   Lua(R"(
     mgr = Tessark.GameMgr.instance.bundle_mgr
+    same(mgr:CleanLoadingBundle(), true)
     assert(www.bundle)
     for _, each in ipairs{request, "other", Engine.Download("file:///none"), www, "gone"} do
       mgr:NotifyStartLoading(each)

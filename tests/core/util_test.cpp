@@ -231,6 +231,7 @@ TEST_F(UtilTest, FactoriesCheckTheirLengthAndHostGCFreesWhatScriptsDropped) {
     fails("cannot have -1 items", Util.NewStringArray, -1)
     assert(Util.GetLocalIPAddress():match("^[%d.]*$") and Util.GetLocalIPAddress() ~= "127.0.0.1")
     list = nil
+    collectgarbage = function() error("the host asked the scripts' own") end
     coroutine.wrap(function() Util.HostGC() end)())");
   EXPECT_TRUE(dropped.expired());
 }

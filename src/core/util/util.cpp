@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <lua.hpp>
 #include <set>
 
 #include "core/boot/settings.h"
@@ -28,8 +29,11 @@ Array<T> NewArray(int lenth) {
 }
 
 /// Host objects go with their last owner, so the only garbage is what dead script values hold.
+/// The collector is asked directly, since the scripts may have wrapped or removed their global.
 void CollectGarbage() {
-  if (LuaScriptMgr::Instance) LuaScriptMgr::Instance->CallLuaFunction("collectgarbage");
+  if (LuaScriptMgr::Instance && LuaScriptMgr::Instance->lua) {
+    lua_gc(LuaScriptMgr::Instance->lua->L(), LUA_GCCOLLECT, 0);
+  }
 }
 
 void DeclareFactories(Class<Util>& c) {
