@@ -102,14 +102,16 @@ TEST_F(BindingTest, EveryPushIsANewUserdataAndADestroyedObjectIsNone) {
     assert(transform == object.transform and not rawequal(transform, object.transform))
     assert(transform ~= game.transform and Engine.Transform ~= Engine.SceneObject)
     probe.any = object
+    other = Engine.SceneObject.New("Also doomed")
     Engine.Object.Destroy(object)
-    same(object.name, "Doomed")
+    Engine.Object.Destroy(other)
+    same(object.name, "Doomed") assert(object ~= other)
   )");
   RunFrames();
   Lua(R"(
     for i = 1, 10 do Engine.SceneObject.New("Takes the slot") end
     same(probe.any, nil)
-    assert(Engine.Object.__eq(object, nil))
+    assert(Engine.Object.__eq(object, nil) and object == other and object ~= game.object)
     fails("attempt to index name on a nil value", function() return object.name end)
     fails("Transform expected, got nil", game.transform.SetParent, game.transform, transform, true)
   )");
