@@ -82,6 +82,9 @@ TEST_F(BindingTest, ErrorsNameTheMemberAndWhatWasWrong) {
     fails("out of range", GameMgr.GotoState, game, 0 / 0)
     fails("Transform expected, got GameMgr", GameMgr.FindChildTransformRecursively, "a", game)
     fails("string expected, got nil", GameMgr.FindChildTransformRecursively, nil, game.transform)
+    fails("Type expected, got nil", game.object.AddComponent, game.object, 1)
+    fails("Type expected, got GameMgr", game.object.AddComponent, game.object, game)
+    fails("#3 to '?' (string expected, got nil", Debugger.Log, "{0} {1}", "a", nil)
     fails("unknown member name state", function() return GameMgr.state end)
     fails("unknown member name nothing", function() return game.nothing end)
     fails("field or property transform does not exist", function() game.transform = nil end)
@@ -99,14 +102,16 @@ TEST_F(BindingTest, EveryPushIsANewUserdataAndADestroyedObjectIsNone) {
     assert(transform == object.transform and not rawequal(transform, object.transform))
     assert(transform ~= game.transform and Engine.Transform ~= Engine.SceneObject)
     probe.any = object
+    other = Engine.SceneObject.New("Also doomed")
     Engine.Object.Destroy(object)
-    same(object.name, "Doomed")
+    Engine.Object.Destroy(other)
+    same(object.name, "Doomed") assert(object ~= other)
   )");
   RunFrames();
   Lua(R"(
     for i = 1, 10 do Engine.SceneObject.New("Takes the slot") end
     same(probe.any, nil)
-    assert(Engine.Object.__eq(object, nil))
+    assert(Engine.Object.__eq(object, nil) and object == other and object ~= game.object)
     fails("attempt to index name on a nil value", function() return object.name end)
     fails("Transform expected, got nil", game.transform.SetParent, game.transform, transform, true)
   )");
@@ -151,6 +156,7 @@ TEST_F(BindingTest, EnumerationsAreCachedAndTakeNumbersAndNames) {
     assert(rawequal(Side.Right, Side.Right))
     assert(Side.IntToEnum(4.9) == Side.Right and not rawequal(Side.IntToEnum(4), Side.Right))
     same(Side.IntToEnum(9):ToInt(), 9)
+    assert(Side.IntToEnum("Right") == Side.Left and Side.IntToEnum() == Side.Left)
     for _, right in ipairs{4, "Right", Side.Right} do
       probe.side = 0
       probe.side = right
@@ -234,17 +240,24 @@ TEST_F(BindingTest, DelegatesCombineAndRefusePlainFunctions) {
     fails("Action expected, got nil", function() probe.action = print end)
     fails("Action expected, got nil", function() return a - print end)
     fails("Action expected", function() probe.action = DelegateFactory.Action_SceneObject(print) end)
+    fails("function expected, got table", DelegateFactory.EngineEvents_Action, {})
+    fails("takes '2' arguments", DelegateFactory.EngineEvents_Action, print, print)
   )");
   EXPECT_THAT(TakeErrors(), ElementsAre("Delegate Engine.Events.Action not register"));
 }
 
 TEST_F(BindingTest, ACallWithAnArgumentListReportsTwiceAndRaisesNothing) {
   Lua(R"(receiver = setmetatable({}, {__index = {
-    Swap = function(a, b) return b, a end, Fail = function() error("broken") end}}))");
+    Swap = function(a, b) return b, a end, Fail = function() error("broken") end,
+    Kinds = function(a, b, c) return table.concat({type(a), type(b), type(c)}, " ") end}}))");
   const auto receiver = FromValue<Shared<LuaTable>>(GetGlobal("receiver"));
   EXPECT_FALSE(receiver->RawGetFunc("Missing"));
   EXPECT_THAT(receiver->RawGetFunc("Swap")->CallWith(kUp, "a"),
               ElementsAre(ToValue("a"), Value(kUp)));
+
+  // Only where they are declared do bounds become the scripts' own value.
+  EXPECT_THAT(receiver->RawGetFunc("Kinds")->CallWith(Bounds{{}, kOne}, kOne, Ray{kUp, kUp}),
+              ElementsAre(ToValue("userdata table table")));
 
   EXPECT_THAT(receiver->RawGetFunc("Fail")->CallWith(1), IsEmpty());
   EXPECT_THAT(TakeErrors(),

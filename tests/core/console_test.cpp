@@ -3,6 +3,7 @@
 #include "core/boot/game_mgr.h"
 #include "core/log/in_game_debug_lua.h"
 #include "core/log/out_log.h"
+#include "platform/base/files.h"
 #include "support/gui.h"
 #include "support/host_test.h"
 #include "support/pixels.h"
@@ -88,6 +89,18 @@ TEST_F(ConsoleTest, TheFirstRealErrorBringsUpThePopupWhichOpensTheWindow) {
   EXPECT_TRUE(console->is_window_open());
   EXPECT_EQ(CountRed({0, 0, 900, 300}), 0);
   EXPECT_EQ(TakeErrors().size(), 2u);
+}
+
+TEST_F(ConsoleTest, TheSinkPassesLinesToTheConsoleOnlyWhileItShowsThem) {
+  const Ref<DebugLogManager> console = StartWithConsole();
+  const int before = console->Count(DebugConsole::kWarning);
+  Lua("Tessark.GameMgr.instance.out_log.show_on_screen = false");
+  Log::Warning("kept from the console");
+  EXPECT_EQ(console->Count(DebugConsole::kWarning), before);
+  EXPECT_THAT(Files::Read(root / "persistent/outLog.txt"), HasSubstr("kept from the console"));
+  Lua("Tessark.GameMgr.instance.out_log.show_on_screen = true");
+  Log::Warning("passed on");
+  EXPECT_EQ(console->Count(DebugConsole::kWarning), before + 1);
 }
 
 TEST_F(ConsoleTest, ScriptsCanAskForThePopup) {

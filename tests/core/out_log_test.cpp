@@ -69,6 +69,18 @@ TEST_F(OutLogTest, OnlyErrorsAreShownAndAFailingShowFunctionIsNotCalledAgain) {
   Lua("OutLog.LuaError('for a closed state')");
 }
 
+TEST_F(OutLogTest, EachTypeIsWrittenByNameAndOnlyErrorsAndExceptionsAreShown) {
+  Lua("shown = {} OutLog.RegisterShowLogFunction(function(text) shown[#shown + 1] = text end)");
+  for (const LogType type :
+       {LogType::kError, LogType::kAssert, LogType::kWarning, LogType::kLog, LogType::kException}) {
+    Log::Write(type, fmt::format("a line of {}", LogTypeName(type)));
+    EXPECT_THAT(LogText(),
+                testing::EndsWith(fmt::format("[{0}] a line of {0}\n", LogTypeName(type))));
+  }
+  EXPECT_EQ(Lua("return table.concat(shown, ', ')"), "a line of Error, a line of Exception");
+  EXPECT_EQ(TakeErrors().size(), 2u);
+}
+
 TEST_F(OutLogTest, ADevelopmentBuildWritesScriptLinesTwice) {
   WriteFile("app.json", R"({"development": true})");
   Lua("OutLog.LuaLog('twice')");

@@ -172,8 +172,14 @@ int Equals(lua_State* L) {
     throw Error("no overload for method '__eq' takes '{}' arguments", lua_gettop(L));
   }
   // Class tables have this entry too, and are not all alike for holding no object.
-  const bool has_table = lua_istable(L, 1) || lua_istable(L, 2);
-  lua_pushboolean(L, has_table ? lua_rawequal(L, 1, 2) : GetLuaObject(L, 1) == GetLuaObject(L, 2));
+  if (lua_istable(L, 1) || lua_istable(L, 2)) {
+    lua_pushboolean(L, lua_rawequal(L, 1, 2));
+    return 1;
+  }
+  // As in the engine, objects that are gone are all alike, and like nil.
+  const Value a = GetLuaObject(L, 1);
+  const Value b = GetLuaObject(L, 2);
+  lua_pushboolean(L, a == b || (a.IsNone() && b.IsNone()));
   return 1;
 }
 

@@ -22,6 +22,7 @@ Clock::time_point LastWriteTime(const fs::path& file) {
 void Archive(const fs::path& log, const fs::path& archives) {
   const std::string name = "TessarkLog_" + FormatLocalTime(LastWriteTime(log), "%Y-%m-%d_%H-%M-%S");
   fs::path archive = archives / (name + ".txt");
+  // Two starts within one second would otherwise leave the earlier run without a log.
   for (int suffix = 1; fs::exists(archive); ++suffix) {
     archive = archives / fmt::format("{}_{}.txt", name, suffix);
   }
