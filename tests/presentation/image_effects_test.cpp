@@ -186,6 +186,8 @@ TEST_F(ImageEffectsTest, TheLastSettingToBecomeTheScalerSteers) {
   Spawn(R"({"name": "Other", "components": [{"type": "Tessark.CamreaResolutionSetting",
       "enable_dynamic_resolution": false}]})");
   SetGlobal("other", Value(*SceneObject::Find("Other")->GetComponent<CamreaResolutionSetting>()));
+  // The first asks for 0, held at its min_scale of 0.5: halfway between half and all of 40 pixels.
+  // The other asks for 1.
   const std::pair<const char*, int> steps[] = {{"", 30},
                                                {"other:InitSetting()", 40},
                                                {"effect.start_update = true", 30},
