@@ -179,6 +179,28 @@ TEST_F(ImageEffectsTest, DynamicResolutionShrinksWhatTheCameraDraws) {
   EXPECT_EQ(probe->width, 40);
 }
 
+TEST_F(ImageEffectsTest, TheLastSettingToBecomeTheScalerSteers) {
+  const auto& setting = AddEffect<CamreaResolutionSetting>(R"("current_scale": 0)");
+  Camera::main()->allow_dynamic_resolution = true;
+  const Ref<SizeProbe> probe = setting.object().AddComponent<SizeProbe>();
+  Spawn(R"({"name": "Other", "components": [{"type": "Tessark.CamreaResolutionSetting",
+      "enable_dynamic_resolution": false}]})");
+  SetGlobal("other", Value(*SceneObject::Find("Other")->GetComponent<CamreaResolutionSetting>()));
+  // The first asks for 0, held at its min_scale of 0.5: halfway between half and all of 40 pixels.
+  // The other asks for 1.
+  const std::pair<const char*, int> steps[] = {{"", 30},
+                                               {"other:InitSetting()", 40},
+                                               {"effect.start_update = true", 30},
+                                               {"effect.enable_dynamic_resolution = false", 30},
+                                               {"other:InitSetting()", 40}};
+  for (const auto& [code, width] : steps) {
+    Lua(code);
+    RunFrames();
+    EXPECT_EQ(probe->width, width) << code;
+  }
+  Lua("assert(other.enable_dynamic_resolution)");
+}
+
 TEST_F(ImageEffectsTest, TheAreaMaskOpensAreasAndBlursTheirEdges) {
   const auto areas = Make<Texture2D>(64, 8);
   for (int i = 0; i < 64 * 8; ++i) areas->SetPixel(i % 64, i / 64, {i % 64 < 32 ? 0.1f : 0.2f});

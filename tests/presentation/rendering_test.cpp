@@ -245,6 +245,9 @@ TEST_F(DitherTest, EndsAsItIsAsked) {
   Fade::SetGoFadeOut(*object, 1e-30f, true, false);
   RunFrames();
   EXPECT_FALSE(object->active());
+  Fade::SetGoFadeIn(*object, 0);
+  EXPECT_TRUE(object->active() && !object->GetComponent<Fade>());
+  object->SetActive(false);
   Fade::SetGoFadeIn(*object, kTime);
   RunFrames(4);
   EXPECT_EQ(PixelsShown(), 4);
