@@ -188,7 +188,8 @@ int Send(lua_State* L) {
   auto [packet, channel] = ReadPacket(L);
   const Shared<Peer> peer = CheckModuleObject<Peer>(L, 1, "peer");
   const bool queued = peer->IsOpen() && enet_peer_send(peer->slot, channel, packet.get()) == 0;
-  if (queued) packet.release();
+  // A queued packet belongs to the peer now.
+  if (queued) static_cast<void>(packet.release());
   lua_pushboolean(L, queued);
   return 1;
 }
