@@ -223,6 +223,18 @@ TEST_F(BootTest, ReloadingTheFirstSceneKeepsTheOneBootComponent) {
   EXPECT_EQ(LuaScriptMgr::Instance, nullptr);
 }
 
+TEST_F(BootTest, ABootComponentDestroyedBeforeTheFirstSwitchOnlyNotesIt) {
+  Load();
+  GameMgr& game = *GameMgr::instance;
+  game.object().DestroyNow();
+  EXPECT_TRUE(game.game_mgr_data.Contains("is_game_mgr_destroy"));
+  EXPECT_FALSE(game.lua_mgr);
+  RunFrames(3);
+  EXPECT_EQ(LuaScriptMgr::Instance, nullptr);
+  EXPECT_THAT(TakeLog(), testing::AllOf(Not(Contains("Lua module destroy")),
+                                        Not(Contains(StartsWith("lua_mgr GotoState")))));
+}
+
 TEST_F(BootTest, TheResolutionIsCutTowardTheDesignSize) {
   struct Case {
     int width, height, new_width, new_height, stored_width;
@@ -387,6 +399,19 @@ TEST_F(ScriptHostTest, HandlesDroppedOnOtherThreadsAreReleasedInTheirOwnState) {
   std::thread([&] { of_closed_state = Value(); }).join();
   RunFrames();
   Lua("same(Engine.SceneObject('a').transform.position, Vector3())");
+}
+
+TEST_F(ScriptHostTest, AFailingUpdateLeavesTheFreedReferencesForALaterFrame) {
+  Lua("alive = setmetatable({}, {__mode = 'k'}) function make() local t = {} alive[t] = true "
+      "return t end Hooks.Update = function() error('update') end");
+  Value handle = LuaScriptMgr::Instance->CallLuaFunction("make")->at(0);
+  std::thread([&] { handle = Value(); }).join();
+  RunFrames();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("update"), HasSubstr("update")));
+  EXPECT_EQ(Lua("collectgarbage() return next(alive) ~= nil"), "True");
+  Lua("Hooks.Update = nil");
+  RunFrames();
+  Lua("collectgarbage() same(next(alive), nil)");
 }
 
 TEST_F(ScriptHostTest, AStateOutlivesACallThatDestroysItsHost) {
