@@ -170,6 +170,16 @@ TEST_F(BootTest, ScriptErrorsInTheGameAreLoggedAndChangeNothing) {
   EXPECT_EQ(GameMgr::instance->next_state, 0);
 }
 
+TEST_F(BootTest, AFailingDestroyStillClosesTheState) {
+  Lua("function Destroy() error('destroy') end Tessark.GameMgr.instance:GotoState(4)");
+  TakeLog();
+  RunFrames();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("destroy"), HasSubstr("PCall Fail")));
+  EXPECT_THAT(TakeLog(), Contains("Lua module destroy"));
+  EXPECT_EQ(GameMgr::instance->state, 4);
+  EXPECT_EQ(Lua("return tostring(Destroy)"), "nil");
+}
+
 TEST_F(BootTest, TheScriptsHearEachCallbackInItsOrder) {
   Lua(R"(
     calls = {}
