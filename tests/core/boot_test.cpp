@@ -1,3 +1,7 @@
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <thread>
 
@@ -56,10 +60,24 @@ TEST_F(BootTest, ANewAppVersionReplacesTheUpdater) {
   root.Write("persistent/config", "version:1.0.2");
   root.Write("persistent/updater_filelist", "old");
   WriteScript("Updater.lua", "error('old')");
+  WriteScript("UpdaterBackup.lua", "error('old')");
   StartGame();
   EXPECT_EQ(GameMgr::instance->state, 3);
   EXPECT_FALSE(Files::IsFile(root / "persistent/updater_filelist"));
-  EXPECT_THAT(TakeLog(), Contains("version change    1.0.3   1.0.2"));
+  EXPECT_EQ(Stored("lua64/UpdaterBackup.lua"), Stored("lua64/Updater.lua"));
+
+  std::vector<std::string> changes;
+  for (const std::string& line : TakeLog()) {
+    if (line.starts_with("version change") || line.starts_with("File.Delete")) {
+      changes.push_back(line);
+    }
+  }
+  const std::string& scripts = GameMgr::instance->lua_path;
+  EXPECT_THAT(
+      changes,
+      ElementsAre("version change    1.0.3   1.0.2", "File.Delete   " + scripts + "Updater.lua",
+                  "File.Delete   " + Application::persistent_folder() + "/updater_filelist",
+                  "File.Delete   " + scripts + "UpdaterBackup.lua"));
 }
 
 TEST_F(BootTest, AFailedCopyIsLoggedAndTheStartGoesOn) {
@@ -68,6 +86,18 @@ TEST_F(BootTest, AFailedCopyIsLoggedAndTheStartGoesOn) {
   StartGame();
   EXPECT_EQ(GameMgr::instance->state, 3);
   EXPECT_THAT(TakeErrors(), ElementsAre(testing::MatchesRegex("get .*updater_filelist fail: .*")));
+}
+
+TEST_F(BootTest, TheScriptFolderIsMadeEvenWhenNothingCanBeUnpacked) {
+  std::filesystem::remove_all(launch.data_folder + "/packaged");
+  std::filesystem::remove_all(root / "persistent/lua64");
+  StartGame();
+  EXPECT_TRUE(Files::IsFolder(root / "persistent/lua64"));
+  const std::vector<std::string> errors = TakeErrors();
+  ASSERT_GE(errors.size(), 3u);
+  EXPECT_THAT(std::vector(errors.begin(), errors.begin() + 3),
+              testing::Each(testing::MatchesRegex("get .* fail: .*")));
+  EXPECT_EQ(GameMgr::instance->state, 10);
 }
 
 TEST_F(BootTest, ADeveloperSourceFolderTakesThePlaceOfTheUnpack) {
@@ -87,9 +117,44 @@ TEST_F(BootTest, AFailingUpdaterFallsBackToTheBackupAndThenToTheGame) {
               "function Main(is_backup) assert(is_backup) end function Update() error('late') end");
   StartGame();
   EXPECT_EQ(Switches(), "0>1 1>2 2>10 ");
-  EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("__StartLuaUpdater Fail: "), HasSubstr("late"),
-                                        HasSubstr("late"), std::string(38, 'X')));
+  // The script error is reported with its kind; the boot component logs the failure's own text,
+  // the traceback and the place.
+  EXPECT_THAT(
+      TakeErrors(),
+      ElementsAre(StartsWith("__StartLuaUpdater Fail: Updater.lua:1:"),
+                  StartsWith("LuaScriptError: UpdaterBackup.lua:1: late\nstack traceback:"),
+                  StartsWith("UpdaterBackup.lua:1: late\nstack traceback:"), std::string(38, 'X')));
   EXPECT_EQ(Lua("return type(Hooks)"), "table");
+}
+
+TEST_F(BootTest, AnUpdaterWithoutMainIsToldSoBeforeItsMissingValueFunctions) {
+  root.Write("persistent/lua64/Updater.lua", "x = 1");
+  StartGame();
+  EXPECT_EQ(Switches(), "0>1 1>2 2>3 ");
+  std::vector<std::string> wanted{"Lua function Main not exists"};
+  // An updater needs only these; the game caches the rest.
+  for (const char* name : {"Vector3.Get", "Vector2.Get", "Quaternion.Get", "Color.Get",
+                           "Vector3.New", "Vector2.New", "Quaternion.New", "Color.New"}) {
+    const std::string_view table(name, std::strchr(name, '.'));
+    wanted.push_back(fmt::format("Push lua table {} failed", table));
+    wanted.push_back(fmt::format("Lua function {} not exists", name));
+  }
+  wanted.push_back("__StartLuaUpdater Fail: the scripts have no function Main");
+  EXPECT_EQ(TakeErrors(), wanted);
+}
+
+TEST_F(BootTest, TheUpdaterReadsTheMessageHandlerAtEachCallAndTheGameKeepsItsOwn) {
+  WriteScript("Updater.lua", R"(
+    function Main() traceback = function(message) return "replaced " .. message end end
+    function Update() error("update", 0) end)");
+  StartGame();
+  EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("LuaScriptError: replaced update"),
+                                        StartsWith("replaced update")));
+  Lua("traceback = function() return 'replaced' end Hooks.LateUpdate = function() error('late') "
+      "end");
+  RunFrames();
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::AllOf(HasSubstr("late\nstack traceback:"),
+                                                       Not(HasSubstr("replaced")))));
 }
 
 TEST_F(BootTest, ScriptErrorsInTheGameAreLoggedAndChangeNothing) {
@@ -103,6 +168,16 @@ TEST_F(BootTest, ScriptErrorsInTheGameAreLoggedAndChangeNothing) {
   EXPECT_THAT(TakeErrors(),
               ElementsAre(HasSubstr("Unknown Lua Error"), HasSubstr("Unknown Lua Error")));
   EXPECT_EQ(GameMgr::instance->next_state, 0);
+}
+
+TEST_F(BootTest, AFailingDestroyStillClosesTheState) {
+  Lua("function Destroy() error('destroy') end Tessark.GameMgr.instance:GotoState(4)");
+  TakeLog();
+  RunFrames();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("destroy"), HasSubstr("PCall Fail")));
+  EXPECT_THAT(TakeLog(), Contains("Lua module destroy"));
+  EXPECT_EQ(GameMgr::instance->state, 4);
+  EXPECT_EQ(Lua("return tostring(Destroy)"), "nil");
 }
 
 TEST_F(BootTest, TheScriptsHearEachCallbackInItsOrder) {
@@ -156,6 +231,18 @@ TEST_F(BootTest, ReloadingTheFirstSceneKeepsTheOneBootComponent) {
   RunFrames();
   EXPECT_FALSE(SceneObject::Find("GameMgr"));
   EXPECT_EQ(LuaScriptMgr::Instance, nullptr);
+}
+
+TEST_F(BootTest, ABootComponentDestroyedBeforeTheFirstSwitchOnlyNotesIt) {
+  Load();
+  GameMgr& game = *GameMgr::instance;
+  game.object().DestroyNow();
+  EXPECT_TRUE(game.game_mgr_data.Contains("is_game_mgr_destroy"));
+  EXPECT_FALSE(game.lua_mgr);
+  RunFrames(3);
+  EXPECT_EQ(LuaScriptMgr::Instance, nullptr);
+  EXPECT_THAT(TakeLog(), testing::AllOf(Not(Contains("Lua module destroy")),
+                                        Not(Contains(StartsWith("lua_mgr GotoState")))));
 }
 
 TEST_F(BootTest, TheResolutionIsCutTowardTheDesignSize) {
@@ -245,6 +332,44 @@ TEST_F(ScriptHostTest, FailingTracebacksDoNotRecurse) {
   EXPECT_THAT(errors.back(), StartsWith("__StartLuaGame Fail: "));
 }
 
+TEST_F(ScriptHostTest, AHostThatNeverStartedClosesQuietly) {
+  StartGame();
+  const Shared<LuaScriptMgr> host = LuaScriptMgr::Build();
+  EXPECT_EQ(LuaScriptMgr::Instance, host.get());
+  TakeLog();
+  host->Destroy();
+  EXPECT_THAT(TakeLog(), ElementsAre("Lua module destroy"));
+  EXPECT_EQ(host->lua, nullptr);
+  EXPECT_EQ(LuaScriptMgr::Instance, nullptr);
+}
+
+TEST_F(ScriptHostTest, TheMillisecondStampIsTheUtcTimeLessTheLocalDate) {
+  using namespace std::chrono;
+  constexpr double kDay = 86'400'000;
+  const auto utc_time_of_day = [] {
+    return std::fmod(duration<double, std::milli>(system_clock::now().time_since_epoch()).count(),
+                     kDay);
+  };
+  const std::string zone = std::getenv("TZ") ? std::getenv("TZ") : "";
+  // Fourteen hours east, where the local date is often a day ahead of the UTC one.
+  setenv("TZ", "EAST-14", 1);
+  tzset();
+  const double before = utc_time_of_day();
+  const double stamp = Util::GetMillisecond();
+  const double after = utc_time_of_day();
+  zone.empty() ? unsetenv("TZ") : setenv("TZ", zone.c_str(), 1);
+  tzset();
+
+  EXPECT_GE(stamp, -kDay);
+  EXPECT_LT(stamp, kDay);
+  const double time_of_day = std::fmod(stamp + kDay, kDay);
+  // Across UTC midnight the two readings wrap around.
+  if (before <= after) {
+    EXPECT_GE(time_of_day, before);
+    EXPECT_LE(time_of_day, after);
+  }
+}
+
 TEST_F(ScriptHostTest, TheNativeModulesWorkAndFollowTheirFlags) {
   Lua(R"(
     same(require("cjson").decode('{"a":[1]}').a[1], 1)
@@ -284,6 +409,19 @@ TEST_F(ScriptHostTest, HandlesDroppedOnOtherThreadsAreReleasedInTheirOwnState) {
   std::thread([&] { of_closed_state = Value(); }).join();
   RunFrames();
   Lua("same(Engine.SceneObject('a').transform.position, Vector3())");
+}
+
+TEST_F(ScriptHostTest, AFailingUpdateLeavesTheFreedReferencesForALaterFrame) {
+  Lua("alive = setmetatable({}, {__mode = 'k'}) function make() local t = {} alive[t] = true "
+      "return t end Hooks.Update = function() error('update') end");
+  Value handle = LuaScriptMgr::Instance->CallLuaFunction("make")->at(0);
+  std::thread([&] { handle = Value(); }).join();
+  RunFrames();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("update"), HasSubstr("update")));
+  EXPECT_EQ(Lua("collectgarbage() return next(alive) ~= nil"), "True");
+  Lua("Hooks.Update = nil");
+  RunFrames();
+  Lua("collectgarbage() same(next(alive), nil)");
 }
 
 TEST_F(ScriptHostTest, AStateOutlivesACallThatDestroysItsHost) {

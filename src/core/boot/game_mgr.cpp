@@ -54,7 +54,7 @@ void GameMgr::GuardUpdate(const Work& work) {
     work();
   } catch (const std::exception& failure) {
     const Shared<LuaScriptMgr> host = lua_mgr;
-    Log::Error("{}\n{}\n{}", Describe(failure), host ? host->TraceBack() : "", StackTrace(failure));
+    Log::Error("{}\n{}\n{}", failure.what(), host ? host->TraceBack() : "", StackTrace(failure));
     if (state < StateGameFallback) OnUpdaterError(failure);
   }
 }
@@ -64,7 +64,7 @@ void GameMgr::Forward(const Call& call) {
   try {
     if (const Shared<LuaScriptMgr> host = lua_mgr) call(*host);
   } catch (const std::exception& failure) {
-    Log::Error("{}", FullText(failure));
+    Log::Error("{}\n{}", failure.what(), StackTrace(failure));
   }
   SwitchIfForced();
 }
@@ -141,7 +141,7 @@ void GameMgr::StartUpdater(bool is_backup) {
     built_host_->StartUpdater(is_backup);
   } catch (const std::exception& failure) {
     Log::Error("{} Fail: {}", is_backup ? "__StartLuaUpdaterBackup" : "__StartLuaUpdater",
-               FullText(failure));
+               failure.what());
     OnUpdaterError(failure);
   }
 }
@@ -152,7 +152,7 @@ void GameMgr::__StartLuaGame() {
     built_host_->Start();
     Wiring::Get().SendAnalyticsEvent("start_game");
   } catch (const std::exception& failure) {
-    Log::Error("__StartLuaGame Fail: {}", FullText(failure));
+    Log::Error("__StartLuaGame Fail: {}", failure.what());
   }
 }
 

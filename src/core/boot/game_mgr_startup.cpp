@@ -31,13 +31,8 @@ void DeleteIfPresent(const std::string& path) {
   Log::Info("File.Delete   {}", path);
 }
 
-/// Atomic, because the unpack never replaces a file that exists, not even half of one.
-void Store(const std::string& path, std::string_view bytes) {
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-  Files::WriteAtomically(path, bytes);
-}
-
-/// A file that cannot be unpacked must not keep the start-up from reaching the updater.
+/// A file that cannot be unpacked must not keep the start-up from reaching the updater. The copy
+/// is atomic, because the unpack never replaces a file that exists, not even half of one.
 template <class Copy>
 void TryCopy(const std::string& from, const Copy& copy) {
   try {
@@ -101,9 +96,13 @@ void GameMgr::DropUpdaterOfOtherVersion() const {
 
 Routine GameMgr::UnpackIfNotExist(std::string from, std::string to) {
   if (Files::IsFile(to)) co_return;
+  // The folder is made even when the copy fails, since the updater downloads into it. A folder
+  // that cannot be made shows as the failure of the copy.
+  std::error_code ignored;
+  std::filesystem::create_directories(std::filesystem::path(to).parent_path(), ignored);
   if (Application::platform() != Platform::kAndroid) {
     Log::Warning("Copy {} {}", from, to);
-    TryCopy(from, [&] { Store(to, Files::Read(from)); });
+    TryCopy(from, [&] { Files::WriteAtomically(to, Files::Read(from)); });
     co_return;
   }
   // On Android the packaged files are inside the package, where only a download reaches them.
@@ -111,7 +110,7 @@ Routine GameMgr::UnpackIfNotExist(std::string from, std::string to) {
   while (!download->IsDone()) co_await Wait::NextFrame();
   TryCopy(from, [&] {
     if (download->error()) throw Error("{}", *download->error());
-    Store(to, ToText(download->bytes()));
+    Files::WriteAtomically(to, ToText(download->bytes()));
   });
 }
 

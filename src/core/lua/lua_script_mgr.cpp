@@ -47,9 +47,12 @@ LuaState& LuaScriptMgr::state() const {
 void LuaScriptMgr::StartUpdater(bool is_backup) {
   using enum ValueLibrary::Function;
   DoFile(is_backup ? "UpdaterBackup.lua" : "Updater.lua");
+  // The updater may replace "traceback" while it runs, so every call reads the global afresh.
+  CacheTraceback(nullptr);
+  const Shared<LuaFunction> main = GetLuaFunction("Main");
   CacheValueFunctions(
       {unpackVec3, unpackVec2, unpackQuat, unpackColor, packVec3, packVec2, packQuat, packColor});
-  CallMain(std::array{Value(is_backup)});
+  CallMain(main, std::array{Value(is_backup)});
   updateFunc = GetLuaFunction("Update");
 }
 
@@ -60,17 +63,14 @@ void LuaScriptMgr::Start() {
   CacheValueFunctions({unpackVec3, unpackVec2, unpackVec4, unpackQuat, unpackColor, unpackRay,
                        unpackBounds, packVec3, packVec2, packVec4, packQuat, packRaycastHit,
                        packColor, packRay, packTouch, packBounds});
-  if (const Shared<LuaFunction> handler = GetLuaFunction("traceback")) {
-    handler->push(state().L());
-    state().traceback = luaL_ref(state().L(), LUA_REGISTRYINDEX);
-  }
+  CacheTraceback(GetLuaFunction("traceback"));
   updateFunc = GetLuaFunction("Update");
   lateUpdateFunc = GetLuaFunction("LateUpdate");
   fixedUpdateFunc = GetLuaFunction("FixedUpdate");
   levelLoaded = GetLuaFunction("OnLevelWasLoaded");
   onGUIFunc = GetLuaFunction("OnGUI");
   onPauseFunc = GetLuaFunction("OnPause");
-  CallMain({});
+  CallMain(GetLuaFunction("Main"), {});
 }
 
 void LuaScriptMgr::CacheValueFunctions(std::initializer_list<ValueLibrary::Function> functions) {
@@ -82,8 +82,16 @@ void LuaScriptMgr::CacheValueFunctions(std::initializer_list<ValueLibrary::Funct
   }
 }
 
-void LuaScriptMgr::CallMain(std::span<const Value> args) {
-  const Shared<LuaFunction> main = GetLuaFunction("Main");
+void LuaScriptMgr::CacheTraceback(const Shared<LuaFunction>& handler) {
+  lua_State* L = state().L();
+  if (state().traceback != 0) luaL_unref(L, LUA_REGISTRYINDEX, state().traceback);
+  state().traceback = 0;
+  if (!handler) return;
+  handler->push(L);
+  state().traceback = luaL_ref(L, LUA_REGISTRYINDEX);
+}
+
+void LuaScriptMgr::CallMain(const Shared<LuaFunction>& main, std::span<const Value> args) {
   if (!main) throw Error("the scripts have no function Main");
   const int oldTop = main->BeginPCall();
   for (const Value& argument : args) PushVarObject(main->L(), argument);

@@ -83,7 +83,9 @@ class LuaScriptMgr : public HostObject {
  private:
   LuaState& state() const;
   void CacheValueFunctions(std::initializer_list<ValueLibrary::Function> functions);
-  void CallMain(std::span<const Value> args);
+  /// None has every protected call read the global "traceback" afresh.
+  void CacheTraceback(const Shared<LuaFunction>& handler);
+  static void CallMain(const Shared<LuaFunction>& main, std::span<const Value> args);
   void Close();
   static void SafeRelease(Shared<LuaFunction>& handle);
 
