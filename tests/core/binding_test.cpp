@@ -37,6 +37,7 @@ struct Probe : HostObject {
   std::optional<std::string> text;
   Ray ray;
   Bounds bounds;
+  Quaternion turn;
   Value any;
 
   static void Declare(Class<Probe>& c) {
@@ -51,6 +52,7 @@ struct Probe : HostObject {
     c.Field<&Probe::text>("text");
     c.Field<&Probe::ray>("ray");
     c.Field<&Probe::bounds>("bounds");
+    c.Field<&Probe::turn>("turn");
     c.Field<&Probe::any>("any");
     c.Method("Fire", [](Probe& self) { self.action->Invoke(); });
     c.Static("Which", [](int) { return "number"; });
@@ -221,6 +223,32 @@ TEST_F(BindingTest, TextsBytesAndLibraryValuesCrossBothWays) {
     assert(rawequal(probe.any, plain))
   )");
   EXPECT_EQ(FromValue<Probe>(GetGlobal("probe")).ray.direction, kForward);
+}
+
+TEST_F(BindingTest, VectorsAreMadeAndTakenApartByTheFunctionsFoundAtTheStart) {
+  Lua(R"lua(
+    local transform = game.transform
+    transform.local_position = {x = "4", y = 5, z = 6}
+    same(transform.local_position, Vector3(4, 5, 6))
+    probe.turn = Quaternion(0.5, -0.25, 0, 2)
+    same(tostring(probe.turn), "Quaternion(0.5, -0.25, 0, 2)")
+
+    fails("#3 to '__newindex' (Vector3 expected, got nil)", function() transform.local_position = nil end)
+    fails("Vector3 expected, got number", function() transform.local_position = 1 end)
+    fails("Vector3 expected, got table", function() transform.local_position = {x = 1, y = 2} end)
+    fails("Quaternion expected, got boolean", function() probe.turn = true end)
+    local unreadable = setmetatable({}, {__index = function() error("not today", 0) end})
+    fails("not today", function() transform.local_position = unreadable end)
+
+    local position = Vector3(7, 8, 9)
+    local get, new = Vector3.Get, Vector3.New
+    Vector3.Get, Vector3.New = error, error
+    transform.local_position = position
+    local got = transform.local_position
+    Vector3.Get, Vector3.New = get, new
+    same(got, position)
+  )lua");
+  EXPECT_EQ(GameMgr::instance->transform().local_position(), Vector3(7, 8, 9));
 }
 
 TEST_F(BindingTest, AClassWithoutATableIsReachedThroughItsDeclaration) {

@@ -143,6 +143,19 @@ TEST_F(BootTest, AnUpdaterWithoutMainIsToldSoBeforeItsMissingValueFunctions) {
   EXPECT_EQ(TakeErrors(), wanted);
 }
 
+TEST_F(BootTest, AValueFunctionThatTheStartMissedIsLookedUpWhenFirstNeeded) {
+  root.Write("persistent/lua64/Updater.lua", "function Main() require 'values' end");
+  Load();
+  RunFrames(10);
+  TakeErrors();
+  EXPECT_EQ(Lua(R"(
+    local transform = Tessark.GameMgr.instance.transform
+    transform.local_scale = Vector3(1, 2, 3)
+    transform.local_scale = transform.local_scale * 2
+    return tostring(transform.local_scale))"),
+            "Vector3(2, 4, 6)");
+}
+
 TEST_F(BootTest, TheUpdaterReadsTheMessageHandlerAtEachCallAndTheGameKeepsItsOwn) {
   WriteScript("Updater.lua", R"(
     function Main() traceback = function(message) return "replaced " .. message end end
