@@ -24,13 +24,21 @@ ValueLibrary::Function ValueLibrary::Named(std::string_view name) {
 }
 
 void ValueLibrary::Cache(lua_State* L, Function function) {
-  if (references_[function] > 0) luaL_unref(L, LUA_REGISTRYINDEX, references_[function]);
-  references_[function] = luaL_ref(L, LUA_REGISTRYINDEX);
+  lua_rawseti(L, LUA_REGISTRYINDEX, Slot(L, function));
+  known_[function] = true;
 }
 
 void ValueLibrary::Push(lua_State* L, Function function) {
-  if (references_[function] == 0) Find(L, function);
-  lua_rawgeti(L, LUA_REGISTRYINDEX, references_[function]);
+  if (!known_[function]) Find(L, function);
+  lua_rawgeti(L, LUA_REGISTRYINDEX, slots_[function]);
+}
+
+int ValueLibrary::Slot(lua_State* L, Function function) {
+  if (slots_[function] == 0) {
+    lua_pushboolean(L, false);
+    slots_[function] = luaL_ref(L, LUA_REGISTRYINDEX);
+  }
+  return slots_[function];
 }
 
 void ValueLibrary::Find(lua_State* L, Function function) {

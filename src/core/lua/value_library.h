@@ -9,8 +9,9 @@ struct lua_State;
 
 namespace Tessark {
 
-/// The scripts' own functions that make and read vectors, colours and the like, kept by registry
-/// reference. One that the start has not cached is looked up when it is first needed.
+/// The scripts' own functions that make and read vectors, colours and the like, each kept in a
+/// registry slot of its own. One that the start has not cached is looked up when it is first
+/// needed.
 class ValueLibrary {
  public:
   enum Function {
@@ -43,10 +44,15 @@ class ValueLibrary {
   /// Throws when the scripts have no such function.
   void Push(lua_State* L, Function function);
 
+  /// The registry slot of a function, which holds false until the function is known. The handlers
+  /// read it from Lua.
+  int Slot(lua_State* L, Function function);
+
  private:
   [[gnu::noinline]] void Find(lua_State* L, Function function);
 
-  std::array<int, kFunctionCount> references_{};
+  std::array<int, kFunctionCount> slots_{};
+  std::array<bool, kFunctionCount> known_{};
 };
 
 }  // namespace Tessark
