@@ -5,6 +5,7 @@
 #include "core/binding/boundary.h"
 #include "core/binding/entries.h"
 #include "core/binding/handlers.h"
+#include "core/binding/push.h"
 #include "core/lua/lua_state.h"
 #include "platform/base/text.h"
 #include "platform/reflect/delegate.h"
@@ -32,10 +33,12 @@ void ClassBinder::InstallHandlers() {
   const StackGuard stack(L);
   LuaState::Compile(L, kInheritChunk, "Bridge_Inherit");
   state_.CallOrThrow(L, 0, 1);
+  lua_pushvalue(L, LUA_REGISTRYINDEX);
   for (const Handler& handler : {luaIndex, luaNewIndex, luaTableCall, luaEnumIndex}) {
     LuaState::Compile(L, handler.chunk, handler.registry_key);
-    lua_pushvalue(L, -2);
-    state_.CallOrThrow(L, 1, 1);
+    lua_pushvalue(L, -3);
+    lua_pushvalue(L, -3);
+    state_.CallOrThrow(L, 2, 1);
     lua_setfield(L, LUA_REGISTRYINDEX, handler.registry_key);
   }
   lua_pushcfunction(L, Boundary<Entries::Equals>);
@@ -151,6 +154,11 @@ void ClassBinder::FillMetatable(const Type& type, bool hidden_members_too) {
     if (field.set) {
       PushEntry(Boundary<Entries::SetField>, &field);
       lua_rawseti(L, -2, 2);
+    }
+    if (IsMadeFromNumbers(*field.type)) {
+      const std::string unpack = std::string(KindName(field.type->kind)) + ".Get";
+      lua_pushinteger(L, state_.values.Slot(L, ValueLibrary::Named(unpack)));
+      lua_rawseti(L, -2, 3);
     }
     SetRaw(field.name.c_str());
   }

@@ -125,18 +125,26 @@ int Construct(lua_State* L) {
   return Run(L, method, ChooseOverload(L, method));
 }
 
+// A vector, a quaternion or a colour is made and taken apart by the handlers, which call the
+// scripts' functions from Lua: entering Lua from here costs more than the rest of the access.
+
 int GetField(lua_State* L) {
   const auto& field = Declaration<Field>(L);
   HostObject* self = field.is_static ? nullptr : CheckOwner(L, field, PeekObject(L, 1));
-  return Push(L, field.get(self, nullptr), *field.type);
+  const Value value = field.get(self, nullptr);
+  if (IsMadeFromNumbers(*field.type)) return 1 + PushMakerAndNumbers(L, value);
+  return Push(L, value, *field.type);
 }
 
 int SetField(lua_State* L) {
   const auto& field = Declaration<Field>(L);
   const Value held = field.is_static ? Value() : GetLuaObject(L, 1);
   HostObject* self = field.is_static ? nullptr : CheckOwner(L, field, held.object());
+  // The handler leaves the results of the scripts' "Get" after the value.
+  const bool taken_apart = lua_gettop(L) > 3 && IsMadeFromNumbers(*field.type);
   try {
-    const Value value = GetFieldValue(L, 3, *field.type);
+    const Value value =
+        taken_apart ? GetTakenApart(L, 3, 4, *field.type) : GetFieldValue(L, 3, *field.type);
     field.set(self, &value);
   } catch (const NotAnArray&) {
     throw ArgumentError(3, "array", luaL_typename(L, 3));

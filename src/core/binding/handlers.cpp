@@ -27,20 +27,31 @@ return function(obj, name)
   local entry = rawget(meta, name) or inherit(meta, name)
   if type(entry) == "function" then return entry end
   local getter = entry and entry[1]
-  if getter then return getter(obj) end
+  if getter then
+    if not entry[3] then return getter(obj) end
+    local make, a, b, c, d = getter(obj)
+    if d then return (make(a, b, c, d)) end
+    if c then return (make(a, b, c)) end
+    return (make(a, b))
+  end
   error("unknown member name " .. tostring(name), 2)
 end
 )lua"};
 
 const Handler luaNewIndex{"Bridge_NewIndex", R"lua(
-local inherit = ...
-local error, getmetatable, rawget, tostring, type = error, getmetatable, rawget, tostring, type
+local inherit, registry = ...
+local error, getmetatable, pcall, rawget, tostring, type =
+  error, getmetatable, pcall, rawget, tostring, type
 
 return function(obj, name, value)
   local meta = getmetatable(obj)
   local entry = rawget(meta, name) or inherit(meta, name)
   local setter = type(entry) == "table" and entry[2]
-  if setter then return setter(obj, nil, value) end
+  if setter then
+    local unpack = entry[3] and registry[entry[3]]
+    if unpack then return setter(obj, nil, value, pcall(unpack, value)) end
+    return setter(obj, nil, value)
+  end
   error("field or property " .. tostring(name) .. " does not exist", 2)
 end
 )lua"};

@@ -12,22 +12,17 @@ namespace {
 void PushText(lua_State* L, std::string_view text) { lua_pushlstring(L, text.data(), text.size()); }
 
 template <size_t N>
-void PushNumbers(lua_State* L, ValueLibrary::Function pack, const float (&numbers)[N]) {
-  LuaState& state = LuaState::From(L);
-  state.values.Push(L, pack);
+int PushMaker(lua_State* L, ValueLibrary::Function pack, const float (&numbers)[N]) {
+  LuaState::From(L).values.Push(L, pack);
   for (const float number : numbers) lua_pushnumber(L, number);
-  state.CallOrThrow(L, N, 1);
-}
-
-void PushVector3(lua_State* L, const Vector3& v) {
-  PushNumbers(L, ValueLibrary::packVec3, {v.x, v.y, v.z});
+  return N;
 }
 
 void PushVectorPair(lua_State* L, ValueLibrary::Function pack, const Vector3& a, const Vector3& b) {
   LuaState& state = LuaState::From(L);
   state.values.Push(L, pack);
-  PushVector3(L, a);
-  PushVector3(L, b);
+  PushVarObject(L, Value(a));
+  PushVarObject(L, Value(b));
   state.CallOrThrow(L, 2, 1);
 }
 
@@ -80,6 +75,32 @@ void PushObject(lua_State* L, const Value& value) {
 
 }  // namespace
 
+int PushMakerAndNumbers(lua_State* L, const Value& value) {
+  using enum ValueLibrary::Function;
+  switch (value.kind()) {
+    case ValueKind::kVector2: {
+      const auto v = value.Get<Vector2>();
+      return PushMaker(L, packVec2, {v.x, v.y});
+    }
+    case ValueKind::kVector3: {
+      const auto v = value.Get<Vector3>();
+      return PushMaker(L, packVec3, {v.x, v.y, v.z});
+    }
+    case ValueKind::kVector4: {
+      const auto v = value.Get<Vector4>();
+      return PushMaker(L, packVec4, {v.x, v.y, v.z, v.w});
+    }
+    case ValueKind::kQuaternion: {
+      const auto q = value.Get<Quaternion>();
+      return PushMaker(L, packQuat, {q.x, q.y, q.z, q.w});
+    }
+    default: {
+      const auto c = value.Get<Color>();
+      return PushMaker(L, packColor, {c.r, c.g, c.b, c.a});
+    }
+  }
+}
+
 void PushVarObject(lua_State* L, const Value& value) {
   switch (value.kind()) {
     case ValueKind::kNone:
@@ -91,24 +112,12 @@ void PushVarObject(lua_State* L, const Value& value) {
       return lua_pushnumber(L, value.number());
     case ValueKind::kText:
       return PushText(L, value.text());
-    case ValueKind::kVector2: {
-      const auto v = value.Get<Vector2>();
-      return PushNumbers(L, ValueLibrary::packVec2, {v.x, v.y});
-    }
+    case ValueKind::kVector2:
     case ValueKind::kVector3:
-      return PushVector3(L, value.Get<Vector3>());
-    case ValueKind::kVector4: {
-      const auto v = value.Get<Vector4>();
-      return PushNumbers(L, ValueLibrary::packVec4, {v.x, v.y, v.z, v.w});
-    }
-    case ValueKind::kQuaternion: {
-      const auto q = value.Get<Quaternion>();
-      return PushNumbers(L, ValueLibrary::packQuat, {q.x, q.y, q.z, q.w});
-    }
-    case ValueKind::kColor: {
-      const auto c = value.Get<Color>();
-      return PushNumbers(L, ValueLibrary::packColor, {c.r, c.g, c.b, c.a});
-    }
+    case ValueKind::kVector4:
+    case ValueKind::kQuaternion:
+    case ValueKind::kColor:
+      return LuaState::From(L).CallOrThrow(L, PushMakerAndNumbers(L, value), 1);
     case ValueKind::kRay: {
       const auto ray = value.Get<Ray>();
       return PushVectorPair(L, ValueLibrary::packRay, ray.direction, ray.origin);

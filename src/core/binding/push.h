@@ -10,6 +10,20 @@ namespace Tessark {
 /// userdata, and a destroyed object is nil. Throws when the scripts' value library fails.
 void PushVarObject(lua_State* L, const Value& value);
 
+/// Whether a member's values are made by the scripts' library from plain numbers and are never
+/// none: vectors, quaternions and colours.
+inline bool IsMadeFromNumbers(const ValueType& type) {
+  using enum ValueKind;
+  const ValueKind kind = type.kind;
+  return type.form == ValueType::kPlain && !type.optional &&
+         (kind == kVector2 || kind == kVector3 || kind == kVector4 || kind == kQuaternion ||
+          kind == kColor);
+}
+
+/// For a value of such a kind, pushes the scripts' function that makes it and then its numbers,
+/// and returns how many numbers. Calling that is left to the caller.
+int PushMakerAndNumbers(lua_State* L, const Value& value);
+
 /// Pushes the result of a member declared with `type`; returns how many values that made.
 int Push(lua_State* L, const Value& value, const ValueType& type);
 

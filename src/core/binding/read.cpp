@@ -28,29 +28,40 @@ using Numbers = std::array<float, 6>;
   throw LuaScriptError("{}", LuaState::PopErrorText(L));
 }
 
-/// Has the scripts' "Get" function take a value of theirs apart into `count` numbers.
-[[gnu::always_inline]] inline Numbers Unpack(lua_State* L, int position,
+/// Reads the `count` numbers from `first` on that the scripts' "Get" gave for the value at
+/// `position`.
+Numbers ReadNumbers(lua_State* L, int first, int count, int position, ValueKind kind) {
+  Numbers numbers{};
+  for (int i = 0; i < count; ++i) {
+    const double number = lua_tonumber(L, first + i);
+    if (number == 0 && !lua_isnumber(L, first + i)) ThrowTypeError(L, position, KindName(kind));
+    numbers[i] = static_cast<float>(number);
+  }
+  return numbers;
+}
+
+/// Has the scripts' "Get" function take a value of theirs apart into `count` numbers. When
+/// `status` is not 0, the caller has made that protected call already, and its results start there.
+[[gnu::always_inline]] inline Numbers Unpack(lua_State* L, int position, int status,
                                              ValueLibrary::Function unpack, int count,
                                              ValueKind kind) {
+  if (status != 0) {
+    if (!lua_toboolean(L, status)) ThrowUnpackError(L, position, kind);
+    return ReadNumbers(L, status + 1, count, position, kind);
+  }
   LuaState& state = LuaState::From(L);
   state.values.Push(L, unpack);
   lua_pushvalue(L, position);
   if (!state.PCall(L, 1, count, 0)) ThrowUnpackError(L, position, kind);
-  Numbers numbers{};
-  for (int i = 0; i < count; ++i) {
-    const int result = i - count;
-    const double number = lua_tonumber(L, result);
-    if (number == 0 && !lua_isnumber(L, result)) ThrowTypeError(L, position, KindName(kind));
-    numbers[i] = static_cast<float>(number);
-  }
+  const Numbers numbers = ReadNumbers(L, -count, count, position, kind);
   lua_pop(L, count);
   return numbers;
 }
 
-Value GetLibraryValue(lua_State* L, int position, ValueKind kind) {
+Value GetLibraryValue(lua_State* L, int position, ValueKind kind, int status = 0) {
   using enum ValueLibrary::Function;
   const auto unpack = [&](ValueLibrary::Function function, int count) {
-    return Unpack(L, position, function, count, kind);
+    return Unpack(L, position, status, function, count, kind);
   };
   Numbers n;
   switch (kind) {
@@ -198,6 +209,10 @@ Value GetArgument(lua_State* L, int position, const ValueType& type) {
     default:
       return GetVarObject(L, position);
   }
+}
+
+Value GetTakenApart(lua_State* L, int position, int status, const ValueType& type) {
+  return GetLibraryValue(L, position, type.kind, status);
 }
 
 Value GetFieldValue(lua_State* L, int position, const ValueType& type) {

@@ -19,6 +19,10 @@ Value GetArgument(lua_State* L, int position, const ValueType& type);
 /// Like an argument, but nil also empties a text, a container or a script handle.
 Value GetFieldValue(lua_State* L, int position, const ValueType& type);
 
+/// A value of the scripts' library that a handler has given to their "Get" already: the results
+/// of that protected call start at `status`. Throws as `GetArgument` would.
+Value GetTakenApart(lua_State* L, int position, int status, const ValueType& type);
+
 /// Any value, by its own Lua type; a table of the value library becomes that value.
 Value GetVarObject(lua_State* L, int position);
 
