@@ -81,9 +81,9 @@ std::string EntryName(const Type& owner, const std::string& member) {
 }
 
 int Run(lua_State* L, const Method& method, const Overload& overload) {
-  // Held as a value, since reading the arguments and the member itself can run scripts.
-  const Value self = overload.is_static ? Value() : GetLuaObject(L, 1);
-  HostObject* object = self.object();
+  // Held, since reading the arguments and the member itself can run scripts.
+  const HeldObject self = overload.is_static ? HeldObject() : HeldObject(L, 1);
+  HostObject* object = self.get();
   if (!overload.is_static && !(object && object->GetType().IsA(*method.owner))) {
     ThrowWrongSelf(object, *method.owner);
   }
@@ -138,10 +138,10 @@ int GetField(lua_State* L) {
 
 int SetField(lua_State* L) {
   const auto& field = Declaration<Field>(L);
-  const Value held = field.is_static ? Value() : GetLuaObject(L, 1);
-  HostObject* self = field.is_static ? nullptr : CheckOwner(L, field, held.object());
+  const HeldObject held = field.is_static ? HeldObject() : HeldObject(L, 1);
+  HostObject* self = field.is_static ? nullptr : CheckOwner(L, field, held.get());
   // The handler leaves the results of the scripts' "Get" after the value.
-  const bool taken_apart = lua_gettop(L) > 3 && IsMadeFromNumbers(*field.type);
+  const bool taken_apart = IsMadeFromNumbers(*field.type) && lua_gettop(L) > 3;
   try {
     const Value value =
         taken_apart ? GetTakenApart(L, 3, 4, *field.type) : GetFieldValue(L, 3, *field.type);

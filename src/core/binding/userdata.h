@@ -34,6 +34,22 @@ inline HostObject* PeekObject(lua_State* L, int position) {
   return held && held->get()->IsAlive() ? held->get() : nullptr;
 }
 
+/// The live object at `position`, or null, held while scripts run: they could release a shared
+/// object, while a scene object keeps its memory until the frame ends.
+class HeldObject {
+ public:
+  HeldObject() = default;
+  HeldObject(lua_State* L, int position) : object_(PeekObject(L, position)) {
+    if (object_ && !object_->HasHandle()) keep_ = Share(*object_);
+  }
+
+  HostObject* get() const { return object_; }
+
+ private:
+  HostObject* object_ = nullptr;
+  Shared<HostObject> keep_;
+};
+
 /// The object at `position`, or none.
 inline Value GetLuaObject(lua_State* L, int position) {
   const Userdata* data = Userdata::At(L, position);
