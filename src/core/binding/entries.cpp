@@ -98,11 +98,15 @@ int Run(lua_State* L, const Method& method, const Overload& overload) {
   return overload.result ? Push(L, result, *overload.result) : 0;
 }
 
-HostObject* CheckOwner(lua_State* L, const Field& field, HostObject* self) {
-  if (self && self->GetType().IsA(*field.owner)) return self;
+[[noreturn]] void ThrowNoOwner(lua_State* L, const Field& field, HostObject* self) {
   if (self) ThrowWrongSelf(self, *field.owner);
   if (lua_istable(L, 1)) throw Error("unknown member name {}", field.name);
   throw Error("attempt to index {} on a nil value", field.name);
+}
+
+HostObject* CheckOwner(lua_State* L, const Field& field, HostObject* self) {
+  if (!(self && self->GetType().IsA(*field.owner))) ThrowNoOwner(L, field, self);
+  return self;
 }
 
 }  // namespace
