@@ -148,17 +148,20 @@ void ClassBinder::FillMetatable(const Type& type, bool hidden_members_too) {
 
   for (const Field& field : type.fields) {
     if (!hidden_members_too && !(field.access & kScripted)) continue;
-    lua_createtable(L, 2, 0);
+    // The usual layout keeps its getter and setter first, where the handlers look first.
+    const bool made_from_numbers = IsMadeFromNumbers(*field.type);
+    const int getter = made_from_numbers ? 3 : 1;
+    lua_createtable(L, getter + 2, 0);
     PushEntry(Boundary<Entries::GetField>, &field);
-    lua_rawseti(L, -2, 1);
+    lua_rawseti(L, -2, getter);
     if (field.set) {
       PushEntry(Boundary<Entries::SetField>, &field);
-      lua_rawseti(L, -2, 2);
+      lua_rawseti(L, -2, getter + 1);
     }
-    if (IsMadeFromNumbers(*field.type)) {
+    if (made_from_numbers) {
       const std::string unpack = std::string(KindName(field.type->kind)) + ".Get";
       lua_pushinteger(L, state_.values.Slot(L, ValueLibrary::Named(unpack)));
-      lua_rawseti(L, -2, 3);
+      lua_rawseti(L, -2, 5);
     }
     SetRaw(field.name.c_str());
   }

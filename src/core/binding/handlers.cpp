@@ -27,8 +27,9 @@ return function(obj, name)
   local entry = rawget(meta, name) or inherit(meta, name)
   if type(entry) == "function" then return entry end
   local getter = entry and entry[1]
+  if getter then return getter(obj) end
+  getter = entry and entry[3]
   if getter then
-    if not entry[3] then return getter(obj) end
     local make, a, b, c, d = getter(obj)
     if d then return (make(a, b, c, d)) end
     if c then return (make(a, b, c)) end
@@ -47,8 +48,10 @@ return function(obj, name, value)
   local meta = getmetatable(obj)
   local entry = rawget(meta, name) or inherit(meta, name)
   local setter = type(entry) == "table" and entry[2]
+  if setter then return setter(obj, nil, value) end
+  setter = type(entry) == "table" and entry[4]
   if setter then
-    local unpack = entry[3] and registry[entry[3]]
+    local unpack = registry[entry[5]]
     if unpack then return setter(obj, nil, value, pcall(unpack, value)) end
     return setter(obj, nil, value)
   end
