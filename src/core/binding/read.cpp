@@ -217,6 +217,8 @@ Value GetTakenApart(lua_State* L, int position, int status, const ValueType& typ
 
 Value GetFieldValue(lua_State* L, int position, const ValueType& type) {
   const bool can_be_empty = type.form != ValueType::kPlain || type.kind == ValueKind::kText;
+  // A plain number, boolean or library value, as `GetArgument` would read it.
+  if (!can_be_empty && !type.optional) return GetPlain(L, position, type.kind);
   if (can_be_empty && lua_isnil(L, position)) {
     if (type.optional) return {};
     if (type.kind == ValueKind::kText) return Value(std::string());
