@@ -1,3 +1,6 @@
+#include <span>
+#include <utility>
+
 #include "platform/system/screen.h"
 #include "platform/ui/graphics/image.h"
 #include "presentation/image_effects/bloom.h"
@@ -157,7 +160,19 @@ struct SizeProbe : ScriptComponent, ImageEffect {
   int width = 0;
 };
 
-TEST_F(ImageEffectsTest, DynamicResolutionShrinksWhatTheCameraDraws) {
+class ResolutionTest : public ImageEffectsTest {
+ protected:
+  /// Runs each step's code and a frame, and checks the width that the camera drew at then.
+  void RunSteps(const SizeProbe& probe, std::span<const std::pair<const char*, int>> steps) {
+    for (const auto& [code, width] : steps) {
+      Lua(code);
+      RunFrames();
+      EXPECT_EQ(probe.width, width) << code;
+    }
+  }
+};
+
+TEST_F(ResolutionTest, DynamicResolutionShrinksWhatTheCameraDraws) {
   auto& setting = AddEffect<CamreaResolutionSetting>(R"("current_scale": 0.3)");
   Camera::main()->allow_dynamic_resolution = true;
   AddQuad({1, 1, 0}, kRed);
@@ -169,17 +184,13 @@ TEST_F(ImageEffectsTest, DynamicResolutionShrinksWhatTheCameraDraws) {
                                                {"effect:SetScalableBuffer(0.2)", 20},
                                                {"effect:SetScalableBuffer(3)", 40},
                                                {"effect.current_scale = 0.5", 30}};
-  for (const auto& [code, width] : steps) {
-    Lua(code);
-    RunFrames();
-    EXPECT_EQ(probe->width, width) << code;
-  }
+  RunSteps(*probe, steps);
   setting.DestroyNow();
   RunFrames();
   EXPECT_EQ(probe->width, 40);
 }
 
-TEST_F(ImageEffectsTest, TheLastSettingToBecomeTheScalerSteers) {
+TEST_F(ResolutionTest, TheLastSettingToBecomeTheScalerSteers) {
   const auto& setting = AddEffect<CamreaResolutionSetting>(R"("current_scale": 0)");
   Camera::main()->allow_dynamic_resolution = true;
   const Ref<SizeProbe> probe = setting.object().AddComponent<SizeProbe>();
@@ -193,11 +204,7 @@ TEST_F(ImageEffectsTest, TheLastSettingToBecomeTheScalerSteers) {
                                                {"effect.start_update = true", 30},
                                                {"effect.enable_dynamic_resolution = false", 30},
                                                {"other:InitSetting()", 40}};
-  for (const auto& [code, width] : steps) {
-    Lua(code);
-    RunFrames();
-    EXPECT_EQ(probe->width, width) << code;
-  }
+  RunSteps(*probe, steps);
   Lua("assert(other.enable_dynamic_resolution)");
 }
 
