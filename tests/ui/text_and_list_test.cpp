@@ -17,13 +17,14 @@ class MixTextTest : public UiTest {
   }
 };
 
-TEST_F(MixTextTest, TagsAreCountedInQuadsAndTheFirstAssignmentIsAlwaysParsed) {
+TEST_F(MixTextTest, TagsAreCountedInQuadsAndOnlyAChangedTextIsParsed) {
   Lua(R"(
-    same(mix.text, "<m=1>"); mix.text = ""; same(mix.text, "")
+    mix.text = ""; mix:Refurbish(); same(mix.text, "<m=1>")
     mix.text = "<color=red>ab</color><m=7>c d\n😀<m=a\nb>"
     same(mix.text, "<color=red>ab</color><quad Size=30 Width=1>c d\n😀<quad Size=30 Width=1>")
     same(tag(0)._startIndex, 2); same(tag(1)._startIndex, 7); same(tag(1).param_str, "a\nb")
     mix.text = "<m=>"; same(mix:GetTagDataArray().Length, 0)
+    mix.text = ""; same(mix.text, "")
     same(Tessark.MixText.ReplaceRichText("<size=3><b>a</b></size> <size=x><color=\nb>"), "a<size=x><color=b>")
     same(#Tessark.MixText.ReplaceRichText(("<color="):rep(150000)), 7 * 150000)
 
