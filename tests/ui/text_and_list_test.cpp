@@ -92,6 +92,18 @@ TEST_F(ListTest, ALongListReusesItsCellsSnapsAndKeepsTheSelectionOnTop) {
   EXPECT_EQ(TakeHeard(), "99990 99992");
   Lua("view:Refresh(); same(order(), '99990 99991 99994 99993 99992'); "
       "assert(List.transform.child_count <= 6)");
+  // The cells have no class table, but what a script reads of them works without an error.
+  Lua(R"(
+    local nearest, cells = nil, view.myScrollUiItems
+    local function off(cell) return math.abs(cell.currentPosition - view.selection_position) end
+    for i = 0, cells.Count - 1 do
+      local cell = cells:Get(i)
+      if not nearest or off(cell) < off(nearest) then nearest = cell end
+    end
+    same(nearest.object.name, "99992"); same(nearest.Index, 99992); same(nearest.enabled, true)
+    fails("does not exist", function() nearest.currentPosition = 0 end)
+    fails("unknown member name", function() return nearest.button end)
+    same(rawget(Tessark, "MyScrollUiItem"), nil))");
   Lua("Engine.Object.Destroy(List.transform:GetChild(0).object); view:SelectCell(99999); "
       "view:SelectNextCell()");
   RunSeconds(0.5);
