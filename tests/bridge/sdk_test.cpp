@@ -56,6 +56,30 @@ TEST_F(SdkTest, ABadListFailsTheCallAndAScriptErrorDoesNot) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("in the handler"), HasSubstr("PCall Fail")));
 }
 
+// As the guide to messages shows it.
+TEST_F(SdkTest, AScriptMakesItsParametersAsADictionary) {
+  Connect();
+  Lua(R"(
+    fails("Dictionary expected, got LuaTable", sdk.CallLuaFunc, sdk, "game.OnLevelUp", {uid = "10001"})
+
+    local parameters = Dictionary_string_object()
+    parameters:Add("uid", "10001")
+    parameters:Add("level", 12)
+    parameters:Add("vip", true)
+    parameters:Add("items", '{"sword":1}')
+    Tessark.SDK.Instance:CallLuaFunc("game.OnLevelUp", parameters)
+
+    local function Parameters(pairs)
+      local dictionary = Dictionary_string_object()
+      for _, pair in ipairs(pairs) do dictionary:Add(pair[1], pair[2]) end
+      return dictionary
+    end
+    Tessark.SDK.Instance:CallLuaFunc("game.OnLevelUp", Parameters{{"uid", "10001"}, {"level", 12}}))");
+  EXPECT_EQ(Take(),
+            "game.OnLevelUp {\"uid\":\"10001\",\"level\":12,\"vip\":true,\"items\":{\"sword\":1}}\n"
+            "game.OnLevelUp {\"uid\":\"10001\",\"level\":12}");
+}
+
 TEST_F(SdkTest, TheQueueIsReplayedInOrderAndSurvivesItsReceiver) {
   Prepare();
   Lua("send('a') send('bad', 'k', nil) send(nil) send('b') send('c') sdk:CallLua('dropped')");
