@@ -15,10 +15,10 @@ constexpr std::size_t kRecordSize = SSL3_RT_MAX_PLAIN_LENGTH;
 /// What `Attempt` returns for a call that needs more of the server's bytes.
 constexpr int kNeedsInput = -1;
 
-/// Ephemeral elliptic-curve keys with AEAD; every suite of TLS 1.3 has both.
+/// Ephemeral elliptic-curve keys with AEAD; every suite of TLS 1.3 has both. Strongest first.
 constexpr const char* kTls12Suites = "ECDHE+AESGCM:ECDHE+CHACHA20";
 constexpr const char* kTls13Suites =
-    "TLS_AES_128_GCM_SHA256:TLS_AES_256_GCM_SHA384:TLS_CHACHA20_POLY1305_SHA256";
+    "TLS_AES_256_GCM_SHA384:TLS_CHACHA20_POLY1305_SHA256:TLS_AES_128_GCM_SHA256";
 
 [[noreturn]] void ThrowTlsError() {
   const char* reason = ERR_reason_error_string(ERR_peek_error());
