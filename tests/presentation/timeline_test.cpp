@@ -144,9 +144,8 @@ TEST_F(TimelineTest, RequestsPlayByPriority) {
 TEST_F(TimelineTest, AnActionWhoseRequestWasReplacedPlaysToItsEndAndThenTheWaitingOne) {
   StartGame();
   SpawnHero(R"({"name": "A", "duration": 0.5}, {"name": "C", "is_loop": true})");
-  Lua("actions:Play('A', 1, 5, false) actions:Play('A', 1, 3, false) actions:Play('C', 1, 3, "
-      "false) "
-      "actions:Stop('A')");
+  Lua(R"(actions:Play('A', 1, 5, false) actions:Play('A', 1, 3, false)
+         actions:Play('C', 1, 3, false) actions:Stop('A'))");
   EXPECT_EQ(Playing(), "A");
   RunFrames(27);
   EXPECT_EQ(Playing(), "A");
