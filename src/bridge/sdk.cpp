@@ -93,7 +93,13 @@ void SDK::Declare(Class<SDK>& c) {
   c.Field<&SDK::physice_util>("physice_util", kScripted);
   c.Method<&SDK::RegisterLuaObj>("RegisterLuaObj");
   c.Method<&SDK::UnRegisterLuaObj>("UnRegisterLuaObj");
-  c.Method("CallLuaFunc", [](SDK& self, const Rest<Value>& list) { self.CallLuaFunc(list); });
+  // The name may be nil, which counts as the empty text; the list is checked when it is delivered.
+  c.Method("CallLuaFunc",
+           [](SDK& self, const Value& name, const Value& parameters, const Rest<Value>& further) {
+             Values list{name, parameters};
+             list.insert(list.end(), further.begin(), further.end());
+             self.CallLuaFunc(list);
+           });
   c.Method("CallLua", [](SDK& self, Text text) { self.CallLua(text); });
   c.Method("CallLua", [](SDK& self, Text text, const Value& one) {
     self.CallLua(text, {&one, 1});

@@ -15,6 +15,11 @@ constexpr std::size_t kRecordSize = SSL3_RT_MAX_PLAIN_LENGTH;
 /// What `Attempt` returns for a call that needs more of the server's bytes.
 constexpr int kNeedsInput = -1;
 
+/// Ephemeral elliptic-curve keys with AEAD; every suite of TLS 1.3 has both. Strongest first.
+constexpr const char* kTls12Suites = "ECDHE+AESGCM:ECDHE+CHACHA20";
+constexpr const char* kTls13Suites =
+    "TLS_AES_256_GCM_SHA384:TLS_CHACHA20_POLY1305_SHA256:TLS_AES_128_GCM_SHA256";
+
 [[noreturn]] void ThrowTlsError() {
   const char* reason = ERR_reason_error_string(ERR_peek_error());
   ERR_clear_error();
@@ -50,8 +55,12 @@ TlsClientStream::TlsClientStream(MockSocketStream& inner, CertificateCallback ac
                                                                   SSL_CTX_free);
   if (!context) ThrowTlsError();
   SSL_CTX_set_min_proto_version(context.get(), TLS1_2_VERSION);
-  // Whatever the machine's configuration says, there is no handshake without a certificate.
-  if (!SSL_CTX_set_cipher_list(context.get(), "DEFAULT:!aNULL:!PSK:!SRP")) ThrowTlsError();
+  // Whatever the machine's configuration says: a certificate, keys that die with the connection
+  // and authenticated encryption, or no handshake. A server that has nothing better is refused.
+  if (!SSL_CTX_set_cipher_list(context.get(), kTls12Suites) ||
+      !SSL_CTX_set_ciphersuites(context.get(), kTls13Suites)) {
+    ThrowTlsError();
+  }
   SSL_CTX_set_options(context.get(), SSL_OP_NO_RENEGOTIATION);
   SSL_CTX_set_mode(context.get(), SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
   SSL_CTX_set_verify(context.get(), SSL_VERIFY_PEER, nullptr);

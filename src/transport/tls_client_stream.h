@@ -13,8 +13,9 @@ struct ssl_st;
 
 namespace Tessark {
 
-/// The client's side of TLS 1.2 or 1.3 over a stream that it neither owns nor closes. It offers no
-/// certificate. One thread may write while another reads. Failures throw `std::runtime_error`.
+/// The client's side of TLS 1.3, or of TLS 1.2 with forward secrecy and AEAD, over a stream that it
+/// neither owns nor closes. It offers no certificate. One thread may write while another reads.
+/// Failures throw `std::runtime_error`.
 class TlsClientStream {
  public:
   /// Decides alone whether to accept the server, given its certificate in DER. Must not throw.

@@ -39,7 +39,7 @@ TEST_F(SdkTest, ABadListFailsTheCallAndAScriptErrorDoesNot) {
   Lua(R"(
     for _, bad in ipairs{0 / 0, 1 / 0, Vector3(), sdk} do fails("parameter k", send, "m", "k", bad) end
     fails("parameter k", send, "m", "k", nil)
-    fails("name and parameters", sdk.CallLuaFunc, sdk, "m")
+    fails("takes '2' arguments", sdk.CallLuaFunc, sdk, "m")
     fails("expected", sdk.CallLuaFunc, sdk, "m", {})
     fails("expected", send, 7)
     fails("no function CatchSDKError", sdk.CatchError, sdk, "oops")
@@ -49,15 +49,40 @@ TEST_F(SdkTest, ABadListFailsTheCallAndAScriptErrorDoesNot) {
     same(caught, "oops")
     send("m", nil, nil, sdk.object, 2)
     assert(further.n == 2 and further[1] == sdk.object and further[2] == 2)
+    send(nil, "k", 1)
     function react() error("in the handler") end
     sdk:TestCallBack())");
-  EXPECT_EQ(Take(), "m {}\nTestCallBack {\"ddddd\":\"ccccc\"}");
+  EXPECT_EQ(Take(), "m {}\n {\"k\":1}\nTestCallBack {\"ddddd\":\"ccccc\"}");
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("in the handler"), HasSubstr("PCall Fail")));
+}
+
+// As the guide to messages shows it.
+TEST_F(SdkTest, AScriptMakesItsParametersAsADictionary) {
+  Connect();
+  Lua(R"(
+    fails("Dictionary expected, got LuaTable", sdk.CallLuaFunc, sdk, "game.OnLevelUp", {uid = "10001"})
+
+    local parameters = Dictionary_string_object()
+    parameters:Add("uid", "10001")
+    parameters:Add("level", 12)
+    parameters:Add("vip", true)
+    parameters:Add("items", '{"sword":1}')
+    Tessark.SDK.Instance:CallLuaFunc("game.OnLevelUp", parameters)
+
+    local function Parameters(pairs)
+      local dictionary = Dictionary_string_object()
+      for _, pair in ipairs(pairs) do dictionary:Add(pair[1], pair[2]) end
+      return dictionary
+    end
+    Tessark.SDK.Instance:CallLuaFunc("game.OnLevelUp", Parameters{{"uid", "10001"}, {"level", 12}}))");
+  EXPECT_EQ(Take(),
+            "game.OnLevelUp {\"uid\":\"10001\",\"level\":12,\"vip\":true,\"items\":{\"sword\":1}}\n"
+            "game.OnLevelUp {\"uid\":\"10001\",\"level\":12}");
 }
 
 TEST_F(SdkTest, TheQueueIsReplayedInOrderAndSurvivesItsReceiver) {
   Prepare();
-  Lua("send('a') send('bad', 'k', nil) send('b') send('c') sdk:CallLua('dropped')");
+  Lua("send('a') send('bad', 'k', nil) send(nil) send('b') send('c') sdk:CallLua('dropped')");
   EXPECT_THAT(TakeLog(), Contains("====> CallLua dropped"));
   RunFrames();
   Lua(R"(
@@ -68,7 +93,7 @@ TEST_F(SdkTest, TheQueueIsReplayedInOrderAndSurvivesItsReceiver) {
     sdk:RegisterLuaObj(receiver)
     send("first"))");
   RunFrames(2);
-  EXPECT_EQ(Take(), "first {}\na {}\nb {}");
+  EXPECT_EQ(Take(), "first {}\na {}\n {}\nb {}");
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("parameter k")));
   EXPECT_EQ(AnswerTo("sdk:RegisterLuaObj(receiver)"), "c {}\nOnSDKStartFinish {}\nd {}");
 

@@ -235,6 +235,20 @@ TEST_F(BootTest, AForcedStateStartsTheGameOnceWhenTheCallHasReturned) {
   EXPECT_EQ(Lua("return type(Hooks)"), "table");
 }
 
+TEST_F(BootTest, AForcedStateOfZeroOrLessOnlyCancelsThePendingSwitch) {
+  WriteScript("Updater.lua", R"(function Main() end
+    function Update()
+      local game = Tessark.GameMgr.instance
+      game:GotoState(3) game:ForceGotoState(0)
+      game:ForceGotoState(4) game:ForceGotoState(-1)
+    end)");
+  Load();
+  RunFrames(10);
+  EXPECT_EQ(Switches(), "0>1 ");
+  EXPECT_EQ(GameMgr::instance->state, 1);
+  EXPECT_EQ(Lua("return type(Hooks)"), "nil");
+}
+
 TEST_F(BootTest, ReloadingTheFirstSceneKeepsTheOneBootComponent) {
   Lua("Engine.Scenes.Load('scenes/main.json') marker = 1");
   const Ref<GameMgr> first = GameMgr::instance;

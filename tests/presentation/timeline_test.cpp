@@ -119,11 +119,11 @@ TEST_F(TimelineTest, RequestsPlayByPriority) {
       {"actions:Stop('A')", "C"},
       {"actions:Play('B', 1, 3, false)", "B"},
       {"actions:Stop('B')", ""},
-      // B plays on at 5 while C takes the place of its request.
+      // B plays on at 5 while C takes the place of its request, which leaves B none to withdraw.
       {"actions:Play('B', 1, 5, false) actions:Play('B', 1, 3, false) actions:Play('C', 2, 3, "
        "false)",
        "B"},
-      {"actions:Stop('B')", "C"},
+      {"actions:Stop('B')", "B"},
       {"actions:Play('A', 1, 9, false) actions:Play('D', 1, 9, false)", "A"},
   };
   for (const auto& [script, playing] : steps) {
@@ -139,6 +139,23 @@ TEST_F(TimelineTest, RequestsPlayByPriority) {
   RunFrames(36);
   EXPECT_EQ(Playing(), "C");
   EXPECT_NEAR(mgr_->actions[2]->time, 0.2, 0.04);
+}
+
+TEST_F(TimelineTest, AnActionWhoseRequestWasReplacedPlaysToItsEndAndThenTheWaitingOne) {
+  StartGame();
+  SpawnHero(R"({"name": "A", "duration": 0.5}, {"name": "C", "is_loop": true})");
+  Lua(R"(actions:Play('A', 1, 5, false) actions:Play('A', 1, 3, false)
+         actions:Play('C', 1, 3, false) actions:Stop('A'))");
+  EXPECT_EQ(Playing(), "A");
+  RunFrames(27);
+  EXPECT_EQ(Playing(), "A");
+  RunFrames(6);
+  EXPECT_EQ(Playing(), "C");
+  EXPECT_LT(mgr_->actions[1]->time, 0.1);
+  Lua("actions:Stop('A')");
+  EXPECT_EQ(Playing(), "C");
+  Lua("actions:Stop('C')");
+  EXPECT_EQ(Playing(), "");
 }
 
 TEST_F(TimelineTest, HooksHearTheNotifiesUntilTheirStateIsClosed) {

@@ -197,6 +197,46 @@ TEST_P(Tls, AcceptsOnlyThePinnedKey) {
   }
 }
 
+TEST(MockSsl, RefusesAServerWithoutForwardSecrecyOrAuthenticatedEncryption) {
+  const Identity rsa(Identity::Kind::kRsa);
+  const Identity elliptic;
+  const struct {
+    const char* suite;
+    const Identity& identity;
+    bool accepted;
+  } cases[] = {{"AES128-SHA", rsa, false},
+               {"AES256-GCM-SHA384", rsa, false},
+               {"ECDHE-RSA-AES128-SHA", rsa, false},
+               {"ECDHE-ECDSA-AES256-SHA384", elliptic, false},
+               {"ECDHE-RSA-AES128-GCM-SHA256", rsa, true},
+               {"ECDHE-ECDSA-CHACHA20-POLY1305", elliptic, true}};
+  for (const auto& [suite, identity, accepted] : cases) {
+    SCOPED_TRACE(suite);
+    TlsPeer server(identity, TLS1_2_VERSION, suite);
+    // Plain OpenSSL takes the suite, so that a refusal is the client's own.
+    TlsPeer anyone;
+    for (int round = 0; round < 5; ++round) {
+      server.Feed(anyone.Drain());
+      anyone.Feed(server.Drain());
+    }
+    ASSERT_STREQ(SSL_get_cipher_name(anyone.ssl()), suite);
+
+    server = TlsPeer(identity, TLS1_2_VERSION, suite);
+    MockSsl client(identity.Pin());
+    client.Init("game.example");
+    client.Send(Bytes{1}, 0, 1);
+    EXPECT_EQ(Finish(client, server), accepted);
+    ASSERT_TRUE(Eventually([&] {
+      server.Exchange(client);
+      return !server.received.empty() || SSL_get_shutdown(server.ssl()) ||
+             SSL_want_nothing(server.ssl());
+    }));
+    EXPECT_EQ(server.received, accepted ? Bytes{1} : Bytes());
+    EXPECT_EQ(client.Recv(), std::nullopt);
+    client.Destroy();
+  }
+}
+
 TEST_P(Tls, RefusesAServerThatShowsThePinnedKeyWithoutHoldingIt) {
   // The server has checked its certificate against its key, and keeps it by reference.
   const Identity impostor;

@@ -35,12 +35,21 @@ TlsPeer::TlsPeer(const SSL_METHOD* method) {
   SSL_set_bio(ssl(), BIO_new(BIO_s_mem()), BIO_new(BIO_s_mem()));
 }
 
-TlsPeer::TlsPeer() : TlsPeer(TLS_client_method()) { SSL_set_connect_state(ssl()); }
+TlsPeer::TlsPeer() : TlsPeer(TLS_client_method()) {
+  SSL_set_connect_state(ssl());
+  SSL_set_security_level(ssl(), 0);
+}
 
-TlsPeer::TlsPeer(const Identity& identity, int version) : TlsPeer(TLS_server_method()) {
+TlsPeer::TlsPeer(const Identity& identity, int version, const char* suites)
+    : TlsPeer(TLS_server_method()) {
   SSL_set_accept_state(ssl());
   SSL_set_min_proto_version(ssl(), version);
   SSL_set_max_proto_version(ssl(), version);
+  if (suites) {
+    // Even those that a machine's settings forbid, since it is the client that must refuse them.
+    SSL_set_security_level(ssl(), 0);
+    SSL_set_cipher_list(ssl(), suites);
+  }
   SSL_use_certificate(ssl(), identity.certificate.get());
   SSL_use_PrivateKey(ssl(), identity.key.get());
 }

@@ -28,8 +28,9 @@ class TlsPeer {
  public:
   /// A client that accepts any server.
   TlsPeer();
-  /// A server that speaks only `version`.
-  explicit TlsPeer(const Identity& identity, int version = TLS1_3_VERSION);
+  /// A server that speaks only `version` and, if they are given, the TLS 1.2 suites of `suites`.
+  explicit TlsPeer(const Identity& identity, int version = TLS1_3_VERSION,
+                   const char* suites = nullptr);
 
   SSL* ssl() { return ssl_.get(); }
 

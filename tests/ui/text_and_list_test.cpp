@@ -17,13 +17,14 @@ class MixTextTest : public UiTest {
   }
 };
 
-TEST_F(MixTextTest, TagsAreCountedInQuadsAndTheFirstAssignmentIsAlwaysParsed) {
+TEST_F(MixTextTest, TagsAreCountedInQuadsAndOnlyAChangedTextIsParsed) {
   Lua(R"(
-    same(mix.text, "<m=1>"); mix.text = ""; same(mix.text, "")
+    mix.text = ""; mix:Refurbish(); same(mix.text, "<m=1>")
     mix.text = "<color=red>ab</color><m=7>c d\n😀<m=a\nb>"
     same(mix.text, "<color=red>ab</color><quad Size=30 Width=1>c d\n😀<quad Size=30 Width=1>")
     same(tag(0)._startIndex, 2); same(tag(1)._startIndex, 7); same(tag(1).param_str, "a\nb")
     mix.text = "<m=>"; same(mix:GetTagDataArray().Length, 0)
+    mix.text = ""; same(mix.text, "")
     same(Tessark.MixText.ReplaceRichText("<size=3><b>a</b></size> <size=x><color=\nb>"), "a<size=x><color=b>")
     same(#Tessark.MixText.ReplaceRichText(("<color="):rep(150000)), 7 * 150000)
 
@@ -91,6 +92,18 @@ TEST_F(ListTest, ALongListReusesItsCellsSnapsAndKeepsTheSelectionOnTop) {
   EXPECT_EQ(TakeHeard(), "99990 99992");
   Lua("view:Refresh(); same(order(), '99990 99991 99994 99993 99992'); "
       "assert(List.transform.child_count <= 6)");
+  // The cells have no class table, but what a script reads of them works without an error.
+  Lua(R"(
+    local nearest, cells = nil, view.myScrollUiItems
+    local function off(cell) return math.abs(cell.currentPosition - view.selection_position) end
+    for i = 0, cells.Count - 1 do
+      local cell = cells:Get(i)
+      if not nearest or off(cell) < off(nearest) then nearest = cell end
+    end
+    same(nearest.object.name, "99992"); same(nearest.Index, 99992); same(nearest.enabled, true)
+    fails("does not exist", function() nearest.currentPosition = 0 end)
+    fails("unknown member name", function() return nearest.button end)
+    same(rawget(Tessark, "MyScrollUiItem"), nil))");
   Lua("Engine.Object.Destroy(List.transform:GetChild(0).object); view:SelectCell(99999); "
       "view:SelectNextCell()");
   RunSeconds(0.5);

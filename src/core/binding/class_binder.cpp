@@ -56,6 +56,7 @@ void ClassBinder::BindArray() {
 void ClassBinder::RegisterLib(const Type& type) {
   if (type.table == Type::Table::kNone) return;
   const StackGuard stack(L);
+  if (type.table == Type::Table::kMembersOnly) return BindMetatable(type);
   CreateTable(type.name);
   if (type.table == Type::Table::kClass) RegisterClass(type);
   if (type.table == Type::Table::kEnum) RegisterEnum(type);
@@ -63,6 +64,12 @@ void ClassBinder::RegisterLib(const Type& type) {
 }
 
 void ClassBinder::RegisterClass(const Type& type) {
+  BindMetatable(type);
+  lua_setmetatable(L, -2);
+}
+
+/// Leaves the metatable on the stack.
+void ClassBinder::BindMetatable(const Type& type) {
   PushMetatable(type);
   if (type.base) {
     if (PushMetatable(*type.base)) checkBaseType.insert(type.base->name);
@@ -71,7 +78,6 @@ void ClassBinder::RegisterClass(const Type& type) {
   FillMetatable(type, false);
   lua_pushvalue(L, -1);
   KeepMetatable(type);
-  lua_setmetatable(L, -2);
   checkBaseType.erase(type.name);
 }
 

@@ -29,6 +29,7 @@ class ClassBinder {
   void BindArray();
   void RegisterLib(const Type& type);
   void RegisterClass(const Type& type);
+  void BindMetatable(const Type& type);
   void RegisterEnum(const Type& type);
   void CreateTable(const std::string& fullPath);
 

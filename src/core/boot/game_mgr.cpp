@@ -35,8 +35,8 @@ void GameMgr::GotoState(int state) {
 }
 
 void GameMgr::ForceGotoState(int state) {
-  GotoState(state > 0 ? state : this->state);
-  game_forced_ = true;
+  GotoState(state);
+  game_forced_ = state > 0;
 }
 
 void GameMgr::OnUpdaterError(const std::exception&) {

@@ -94,7 +94,8 @@ class GameMgr : public ScriptComponent {
   /// Switches in the next frame update; 0 or less cancels a pending switch.
   void GotoState(int state);
 
-  /// Starts the game under this state as soon as the running script call has returned.
+  /// Starts the game under this state as soon as the running script call has returned; 0 or less
+  /// only cancels a pending switch, as for `GotoState`.
   void ForceGotoState(int state);
 
   /// Falls back from the updater to its backup, and from the backup to the game.

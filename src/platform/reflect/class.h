@@ -158,6 +158,13 @@ class Class {
     return *this;
   }
 
+  /// Scripts get no table for the class, but the objects of it that they are given have its
+  /// scripted members, with those of its bases.
+  Class& MembersWithoutClassTable() {
+    type_.table = Type::Table::kMembersOnly;
+    return *this;
+  }
+
   /// Scripts get a plain table of the static methods.
   Class& StaticTable() {
     type_.table = Type::Table::kStatic;

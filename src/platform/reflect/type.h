@@ -84,7 +84,8 @@ struct Method {
 /// messages by name all read it; `Class` and `Enum` fill it in.
 class Type : public HostObject {
  public:
-  enum class Table : uint8_t { kClass, kStatic, kEnum, kNone };
+  /// `kMembersOnly`: no table, but objects that reach the scripts have the scripted members.
+  enum class Table : uint8_t { kClass, kStatic, kEnum, kMembersOnly, kNone };
   using FileLoader = Shared<HostObject> (*)(AssetSource& source, const std::string& path);
 
   /// The dotted name that scripts and scene files use.

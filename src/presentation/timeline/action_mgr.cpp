@@ -28,8 +28,9 @@ void ActionMgr::Play(const std::string& name, float speed, int priority, bool fo
 }
 
 void ActionMgr::Stop(const std::string& name) {
-  std::erase_if(requests_, [&](const Request& request) { return request.name == name; });
-  if (__current_action && __current_name == name) EndCurrent();
+  const auto withdrawn = std::erase_if(requests_, [&](const Request& r) { return r.name == name; });
+  // A current action whose request was replaced by another plays on to its end.
+  if (withdrawn > 0 && __current_action && __current_name == name) EndCurrent();
 }
 
 void ActionMgr::OnStop(const Shared<Action>& action) {

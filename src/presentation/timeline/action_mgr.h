@@ -19,7 +19,7 @@ class ActionMgr : public ScriptComponent {
   /// priority.
   void Play(const std::string& name, float speed, int priority, bool force_replay);
 
-  /// Withdraws a request.
+  /// Withdraws a request; without one of this name, nothing happens.
   void Stop(const std::string& name);
 
   /// The end callback of every action that this plays.

@@ -40,11 +40,12 @@ void MyScrollUiItem::Scrub() {
 
 void MyScrollUiItem::Declare(Class<MyScrollUiItem>& c) {
   using T = MyScrollUiItem;
-  c.Name("Tessark.MyScrollUiItem").Base<UI::ScrollCell>().WithoutClassTable();
+  c.Name("Tessark.MyScrollUiItem").Base<UI::ScrollCell>().MembersWithoutClassTable();
   c.Field<&T::my_scroll_view>("my_scroll_view", kAuthored);
   c.Field<&T::button>("button", kAuthored);
   c.Field<&T::animator>("animator", kAuthored);
   c.Field<&T::anim_str>("anim_str", kAuthored);
+  c.Property("currentPosition", [](T& self) { return self.currentPosition; });
 }
 
 }  // namespace Tessark

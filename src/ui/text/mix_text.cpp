@@ -1,5 +1,6 @@
 #include "ui/text/mix_text.h"
 
+#include <optional>
 #include <span>
 
 #include "platform/base/text.h"
@@ -103,7 +104,7 @@ std::vector<Shared<TagData>> MixText::GetTagDataArray() const {
 }
 
 void MixText::Refurbish() {
-  if (_lastText) Parse(*_lastText);
+  if (parses_ > 0) Parse(_lastText);
 }
 
 std::string MixText::ReplaceRichText(std::string_view str) {
@@ -148,7 +149,7 @@ void MixText::Parse(std::string source) {
 
 void MixText::OnUpdate() {
   if (!font) return;
-  if (_lastText && _lastSize != font_size) return Refurbish();
+  if (parses_ > 0 && _lastSize != font_size) return Refurbish();
   if (std::exchange(_dirty, false) && lua_obj && lua_callback_OnPopulateMesh) {
     lua_callback_OnPopulateMesh->CallWith(lua_obj);
   }

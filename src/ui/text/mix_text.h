@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,11 +44,13 @@ class MixText : public UI::Text {
   std::map<int64_t, Shared<TagData>> _tagDict;
   /// The tags have positions of which the scripts have not heard.
   bool _dirty = false;
-  std::optional<std::string> _lastText;
+  /// Empty at first, so that assigning the empty text leaves the authored one.
+  std::string _lastText;
   int _lastSize = -1;
   Shared<LuaTable> lua_obj;
   Shared<LuaFunction> lua_callback_OnPopulateMesh;
   Shared<LuaFunction> lua_callback_OnTagData;
+  /// 0 until a script has assigned a text.
   uint64_t parses_ = 0;
 };
 
