@@ -41,6 +41,11 @@ class Download : public HostObject {
   bool IsDone() const { return disposed_ || transfer_->done; }
   int bytes_downloaded() const { return static_cast<int>(transfer_->received); }
 
+  /// The most bytes that this download may bring: app.json's `download_max_bytes` unless lowered.
+  /// A download that would bring more fails as soon as that is known.
+  int64_t size_limit() const { return static_cast<int64_t>(transfer_->limit.load()); }
+  void set_size_limit(int64_t limit);
+
   /// From 0 to 1; 0 until the end when the server tells no size.
   float progress() const;
   float upload_progress() const;
