@@ -277,7 +277,12 @@ TEST_F(LoadingTest, ADownloadStopsAtTheLimitOfTheAppOrOfItsScript) {
     RunUntil(*this, "www.is_done");
     EXPECT_THAT(Lua("return tostring(www.error)"), HasSubstr(each.error)) << each.url;
   }
-  Lua("fails('negative', function() www.size_limit = -1 end)");
+  // A limit that comes late, as when the transfer has raced ahead of the script, counts as well.
+  Lua("www = Engine.Download(base .. 'told')");
+  RunUntil(*this, "www.is_done");
+  Lua("www.size_limit = 10");
+  EXPECT_THAT(Lua("return www.error"), HasSubstr("limit of 10 bytes"));
+  Lua("same(www.bytes.Length, 0) fails('negative', function() www.size_limit = -1 end)");
 }
 
 TEST_F(LoadingTest, EveryOtherKindOfFailureEndsInAnError) {
@@ -355,6 +360,7 @@ TEST_F(LoadingTest, ALargeDownloadIsHeldOnce) {
   GTEST_SKIP() << "a sanitizer keeps memory of its own";
 #endif
   constexpr size_t kSize = 200'000'000;
+  WriteFile("app.json", R"({"download_max_bytes": 300000000})");
   const auto blocks = [](size_t offset) { return std::string(offset < kSize ? 100'000 : 0, 'x'); };
   server.On("sized", [&](Request) { return Reply{.stream = blocks, .length = kSize}; });
   server.On("chunked", [&](Request) { return Reply{.stream = blocks}; });

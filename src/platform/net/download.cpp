@@ -135,6 +135,13 @@ Download::Download(std::string url, const CacheEntry& entry) {
   }));
 }
 
+bool Download::IsDone() const {
+  if (disposed_) return true;
+  // A body may have arrived whole before the script lowered the limit.
+  transfer_->EnforceLimit();
+  return transfer_->done;
+}
+
 void Download::set_size_limit(int64_t limit) {
   if (limit < 0) throw Error("a size limit cannot be negative");
   const auto ceiling = static_cast<uint64_t>(Application::settings().download_max_bytes);
@@ -153,7 +160,7 @@ float Download::upload_progress() const {
 
 std::optional<std::string> Download::error() const {
   if (disposed_) return "the download has been disposed of";
-  return transfer_->done ? transfer_->error : std::nullopt;
+  return IsDone() ? transfer_->error : std::nullopt;
 }
 
 Download::Headers Download::response_headers() const {

@@ -39,6 +39,15 @@ void Transfer::Succeed() {
   }
 }
 
+void Transfer::EnforceLimit() {
+  if (!done || error) return;
+  try {
+    CheckSize(body.size());
+  } catch (const std::exception& failure) {
+    Fail(failure.what());
+  }
+}
+
 void Transfer::Fail(std::string reason) {
   body = std::vector<uint8_t>();
   error = std::move(reason);

@@ -51,6 +51,9 @@ struct Transfer {
   void Append(std::span<const uint8_t> block);
 
   void Succeed();
+  /// Fails a transfer that is done with more bytes than a limit lowered meanwhile. Only the owner
+  /// calls this, once the transfer is done.
+  void EnforceLimit();
   /// Drops what has arrived, so that nobody takes a part for the whole.
   void Fail(std::string reason);
 

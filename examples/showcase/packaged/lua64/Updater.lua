@@ -44,15 +44,12 @@ local function show(text, progress)
   unshown = unshown or not shown
 end
 
-local begun = setmetatable({}, {__mode = "k"})
-
 -- Fetches at most `limit` bytes. A base without a scheme is a folder of the app.
 local function download(path, limit)
   local base = game.download_url
   if not base:find("://", 1, true) then base = "file://" .. Application.data_folder .. "/" .. base end
   local www = Tessark.WWWEx(base .. path)
   www.www.size_limit = limit
-  begun[www] = Time.real_time
   return www
 end
 
@@ -177,11 +174,13 @@ local function install()
   discard_staging()
 end
 
--- Waits for a download of `size` bytes, or of a list when there is no size.
+-- Waits for a download of `size` bytes, or of a list when there is no size. The time allowed counts
+-- from the start of the wait, so that downloads started ahead share the network without hurry.
 local function fetch(www, size, on_progress)
+  local started = Time.real_time
   while not www.isDone do
     local allowed = Download.stall_seconds + math.max(size or 0, www.bytesDownloaded) / SLOWEST_RATE
-    if Time.real_time - begun[www] > allowed then
+    if Time.real_time - started > allowed then
       www:Dispose()
       error(www.url .. ": the server is too slow", 0)
     end
