@@ -33,7 +33,7 @@ class UpdateRoadTest : public HostTest {
   /// Points the app at `url`, with the settings given as JSON members.
   void Configure(const std::string& url, const std::string& settings = "") {
     WriteFile("app.json", fmt::format(R"({{"download_url": "{}", "development": true,
-                                           "download_stall_seconds": 1{}}})",
+                                           "download_stall_seconds": 2{}}})",
                                       url, settings.empty() ? "" : ", " + settings));
   }
 
@@ -137,15 +137,15 @@ TEST_F(UpdateRoadTest, ACommitListIsUsedOnlyWhenWholeAndInstallable) {
 
 TEST_F(UpdateRoadTest, ADrippingServerHoldsNothingUp) {
   WebServer server;
-  // What the site does not hold drips: one byte just before each second that the stall watch
-  // allows.
+  // What the site does not hold drips: one byte just before the stall watch would give up, which
+  // allows two seconds.
   for (const std::string path : {"android/filelist", "android/lua64/slow.lua"}) {
     server.On(path, [this, path](const WebServer::Request&) {
       WebServer::Reply reply;
       const std::string file = root / ("site/" + path);
       if (fs::exists(file)) return WebServer::Reply{Files::Read(file)};
       reply.stream = [](size_t offset) {
-        std::this_thread::sleep_for(900ms);
+        std::this_thread::sleep_for(1800ms);
         return offset < 1000 ? std::string("0") : std::string();
       };
       return reply;
