@@ -80,11 +80,14 @@ TEST_F(UpdateTest, GoesTheWholeRoad) {
   EXPECT_EQ(Lua("return version"), "2");
 
   // A file that does not match the list keeps the whole release out.
-  Release(3);
-  root.Write("site/android/lua64/part.lua", "return 'forged'");
-  Play();
-  EXPECT_THAT(TakeLog(), Contains(HasSubstr("wrong MD5")));
-  EXPECT_EQ(Lua("return version"), "2");
+  for (const auto& [forged, refusal] : {std::pair{"return 4", "wrong MD5"},
+                                        std::pair{"return 'forged'", "larger than its limit"}}) {
+    Release(3);
+    root.Write("site/android/lua64/part.lua", forged);
+    Play();
+    EXPECT_THAT(TakeLog(), Contains(HasSubstr(refusal)));
+    EXPECT_EQ(Lua("return version"), "2");
+  }
 
   Release(3);
   Publish("../../escaped.lua", "");
@@ -112,18 +115,26 @@ TEST_F(UpdateTest, TheBackupRepairsABrokenUpdater) {
 TEST_F(UpdateTest, AnUpdateKilledAtAnyStepLeavesAWholeGame) {
   Release(0);
   Play();
-  // Every lasting change that an update makes is a rename. This one stops dead at the nth.
+  // Every lasting change that an update makes is a rename or an atomic write. This one stops dead
+  // at the nth: three files staged, the commit, three files moved, the list, the configuration.
   constexpr std::string_view kKiller = R"(
-    local rename, left = os.rename, {}
-    function os.rename(...)
-      left = left - 1
-      killed = left == 0
-      while killed do coroutine.yield() end
-      return rename(...)
+    local left = {}
+    local function killing(change)
+      return function(...)
+        left = left - 1
+        killed = left == 0
+        while killed do coroutine.yield() end
+        return change(...)
+      end
     end
+    os.rename = killing(os.rename)
+    local util = {{WriteFileAtomically = killing(Tessark.Util.WriteFileAtomically)}}
+    Tessark = setmetatable({{Util = setmetatable(util, {{__index = Tessark.Util}})}},
+                           {{__index = Tessark}})
   )";
   const std::string updater = Files::Read(kShowcase + "/packaged/lua64/Updater.lua");
-  for (int step = 1; step <= 6; ++step) {
+  constexpr int kCommit = 4;
+  for (int step = 1; step <= 9; ++step) {
     Release(step);
     root.Write("persistent/lua64/Updater.lua", fmt::format(kKiller, step) + updater);
     Play([this] { return GameMgr::instance->state == 1 && Lua("return killed") == "True"; });
@@ -132,7 +143,7 @@ TEST_F(UpdateTest, AnUpdateKilledAtAnyStepLeavesAWholeGame) {
     root.Write("persistent/lua64/Updater.lua", updater);
     fs::rename(root / "site/android", root / "site/away");
     Play();
-    EXPECT_EQ(Lua("return version"), std::to_string(step == 1 ? 0 : step));
+    EXPECT_EQ(Lua("return version"), std::to_string(step <= kCommit ? 0 : step)) << step;
     fs::rename(root / "site/away", root / "site/android");
   }
 }

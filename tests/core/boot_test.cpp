@@ -336,6 +336,31 @@ TEST_F(ScriptHostTest, AScriptIsFoundUnderItsOwnNameOrItsHashedOne) {
   EXPECT_FALSE(LuaScriptMgr::Instance->DoFile("client/Main.lua"));
 }
 
+TEST_F(ScriptHostTest, BytecodeLoadsOnlyWhereTheAppAllowsIt) {
+  for (const bool allowed : {false, true}) {
+    Stop();
+    WriteFile("app.json", fmt::format(R"({{"bytecode_scripts": {}}})", allowed));
+    StartGame();
+    const std::string bytecode = Lua("return string.dump(function() return 'compiled' end)");
+    root.Write("persistent/lua64/compiled.lua", bytecode);
+    root.Write("persistent/lua64/run.lua", bytecode);
+    if (allowed) {
+      EXPECT_EQ(
+          Lua("return require 'compiled' .. loadstring(string.dump(function() return 1 end))()"),
+          "compiled1");
+      continue;
+    }
+    Lua(R"(
+      fails("compiled.lua is compiled bytecode, and this app loads scripts only as text", require,
+            "compiled")
+      same(loadstring(string.dump(function() end)), nil)
+      same(load(string.dump(function() end)), nil)
+      same(loadstring("return 2")(), 2))");
+    EXPECT_THAT([] { LuaScriptMgr::Instance->DoFile("run.lua"); },
+                FailsWith("run.lua is compiled bytecode"));
+  }
+}
+
 TEST_F(ScriptHostTest, MissingFunctionsAreNamedOnceEvenUnderStrictGlobals) {
   WriteScript("client/Main.lua", R"(
     net = {}

@@ -254,6 +254,37 @@ TEST_F(LoadingTest, AStalledServerEndsInAnError) {
   Lua("same(www.text, '')");
 }
 
+TEST_F(LoadingTest, ADownloadStopsAtTheLimitOfTheAppOrOfItsScript) {
+  WriteFile("app.json", R"({"download_max_bytes": 1000})");
+  root.Write("file", std::string(600, 'x'));
+  server.On("told", [](Request) { return Reply{std::string(600, 'x')}; });
+  server.On("untold", [](Request) {
+    return Reply{.stream = [](size_t offset) { return offset < 2000 ? "xx" : ""; }};
+  });
+  Start();
+  const std::string base = server.url();
+  const struct {
+    std::string url;
+    int limit;
+    const char* error;
+  } cases[] = {{base + "told", 0, "nil"},
+               {base + "told", 599, "limit of 599 bytes"},
+               {"file://" + root / "file", 100, "limit of 100 bytes"},
+               {base + "untold", 5000, "limit of 1000 bytes"}};
+  for (const auto& each : cases) {
+    Lua(fmt::format("www = Engine.Download('{}')", each.url));
+    if (each.limit) Lua(fmt::format("www.size_limit = {}", each.limit));
+    RunUntil(*this, "www.is_done");
+    EXPECT_THAT(Lua("return tostring(www.error)"), HasSubstr(each.error)) << each.url;
+  }
+  // A limit that comes late, as when the transfer has raced ahead of the script, counts as well.
+  Lua("www = Engine.Download(base .. 'told')");
+  RunUntil(*this, "www.is_done");
+  Lua("www.size_limit = 10");
+  EXPECT_THAT(Lua("return www.error"), HasSubstr("limit of 10 bytes"));
+  Lua("same(www.bytes.Length, 0) fails('negative', function() www.size_limit = -1 end)");
+}
+
 TEST_F(LoadingTest, EveryOtherKindOfFailureEndsInAnError) {
   root.Write("secret", "secret");
   const auto cut = [](size_t offset) -> std::string {
@@ -277,7 +308,7 @@ TEST_F(LoadingTest, EveryOtherKindOfFailureEndsInAnError) {
   Start();
   const std::pair<std::string, std::string> cases[] = {
       {server.url() + "none", "404"},          {server.url() + "cut", "closed"},
-      {server.url() + "cut-chunks", "closed"}, {server.url() + "huge", "too large"},
+      {server.url() + "cut-chunks", "closed"}, {server.url() + "huge", "larger than its limit"},
       {server.url() + "loop", "redirects"},    {server.url() + "to-file", "\"file\""},
       {untrusted.url(), "certificate"},        {closed, "connect"},
       {"ftp://127.0.0.1/", "only http"},       {"file:///dev/zero", "not a file"}};
@@ -329,6 +360,7 @@ TEST_F(LoadingTest, ALargeDownloadIsHeldOnce) {
   GTEST_SKIP() << "a sanitizer keeps memory of its own";
 #endif
   constexpr size_t kSize = 200'000'000;
+  WriteFile("app.json", R"({"download_max_bytes": 300000000})");
   const auto blocks = [](size_t offset) { return std::string(offset < kSize ? 100'000 : 0, 'x'); };
   server.On("sized", [&](Request) { return Reply{.stream = blocks, .length = kSize}; });
   server.On("chunked", [&](Request) { return Reply{.stream = blocks}; });

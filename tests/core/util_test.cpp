@@ -114,7 +114,16 @@ TEST_F(UtilTest, FilesAreWrittenCopiedAndDeleted) {
     fails("no such folder", Util.DeleteDirectory, b)
     Util.DeleteDirectory(dir .. "x")
     same(Util.IsDirectoryExists(dir .. "x"), false)
-    fails("No space left", Util.WriteFile, "/dev/full", "lost"))");
+    fails("No space left", Util.WriteFile, "/dev/full", "lost")
+
+    -- An atomic write leaves the old file or the new one, and never its temporary file.
+    Util.CreateDirectory(dir .. "x/folder")
+    Util.WriteFileAtomically(dir .. "x/new", "a\0b")
+    Util.WriteFileAtomically(dir .. "x/new", "whole")
+    same(Util.ReadFile(dir .. "x/new"), "whole")
+    fails("cannot replace", Util.WriteFileAtomically, dir .. "x/folder", "lost")
+    fails("cannot open", Util.WriteFileAtomically, dir .. "x/none/file", "lost")
+    same(paths(Util.GetFiles(dir .. "x")), "x/new"))");
 }
 
 TEST_F(UtilTest, CopyFolderTakesAnyEndingAndNeverCopiesItself) {

@@ -8,6 +8,7 @@ void Settings::Declare(Class<Settings>& c) {
   c.Name("Tessark.Settings").Base<AppSettings>().WithoutClassTable();
   c.Field<&Settings::download_url>("download_url");
   c.Field<&Settings::script_name_suffix>("script_name_suffix");
+  c.Field<&Settings::bytecode_scripts>("bytecode_scripts");
   c.Field<&Settings::analytics_app_id>("analytics_app_id");
   c.Field<&Settings::analytics_url>("analytics_url");
   c.Field<&Settings::notification_class>("notification_class");

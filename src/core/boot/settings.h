@@ -16,6 +16,10 @@ class Settings : public AppSettings {
   /// Hashed with a script's name to give the name that it is stored under.
   std::string script_name_suffix = "tessark.script";
 
+  /// Whether script files may be compiled bytecode rather than text. The runtime does not verify
+  /// bytecode, so a damaged or forged file could then corrupt memory.
+  bool bytecode_scripts = false;
+
   /// Must match what the bundles were packed with.
   Scramble scramble;
 

@@ -5,6 +5,7 @@
 
 #include "core/binding/push.h"
 #include "core/binding/read.h"
+#include "core/boot/settings.h"
 #include "core/boot/wiring.h"
 #include "core/lua/native_modules.h"
 #include "core/util/util.h"
@@ -29,7 +30,9 @@ void StepInto(lua_State* L, std::string_view key) {
 
 }  // namespace
 
-LuaScriptMgr::LuaScriptMgr() : lua(LuaState::Open(std::bind_front(&LuaScriptMgr::Loader, this))) {
+LuaScriptMgr::LuaScriptMgr()
+    : lua(LuaState::Open(std::bind_front(&LuaScriptMgr::Loader, this),
+                         Settings::Current().bytecode_scripts)) {
   OpenNativeModules(*lua);
   Wiring::Get().BindClasses(*lua);
   lua_pushnumber(lua->L(), 0);

@@ -55,9 +55,10 @@ LuaState::LuaState() : L_(luaL_newstate()) {
 
 LuaState::~LuaState() { Free(); }
 
-std::shared_ptr<LuaState> LuaState::Open(Loader loader) {
+std::shared_ptr<LuaState> LuaState::Open(Loader loader, bool bytecode) {
   auto state = std::make_shared<LuaState>();
   state->loader = std::move(loader);
+  state->bytecode = bytecode;
   OpenScriptEnvironment(*state);
   return state;
 }
@@ -120,6 +121,9 @@ void LuaState::PushField(lua_State* L, int table, const char* key) {
 }
 
 void LuaState::Compile(lua_State* L, std::string_view source, const std::string& name) {
+  if (source.starts_with(LUA_SIGNATURE[0]) && !From(L).bytecode) {
+    throw LuaScriptError("{} is compiled bytecode, and this app loads scripts only as text", name);
+  }
   // The "@" has Lua report places as "name:line".
   if (luaL_loadbuffer(L, source.data(), source.size(), ("@" + name).c_str()) != 0) {
     throw LuaScriptError("{}", PopErrorText(L));

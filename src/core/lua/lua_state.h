@@ -39,8 +39,12 @@ class LuaState : public std::enable_shared_from_this<LuaState> {
   /// A registry reference to the message handler; while 0, the global "traceback" is read.
   int traceback = 0;
 
+  /// Whether chunks may be compiled bytecode. The runtime does not verify bytecode, so a damaged
+  /// or hostile chunk could corrupt memory; only an app that ships bytecode turns this on.
+  bool bytecode = false;
+
   /// A state with the standard libraries and the host's ways of loading scripts.
-  static std::shared_ptr<LuaState> Open(Loader loader);
+  static std::shared_ptr<LuaState> Open(Loader loader, bool bytecode = false);
 
   /// The state that a thread or coroutine belongs to.
   static LuaState& From(lua_State* L) { return only_ ? *only_ : Search(L); }
@@ -71,7 +75,8 @@ class LuaState : public std::enable_shared_from_this<LuaState> {
   /// Pushes `table[key]`, honouring metatables. A metamethod that fails counts as nil.
   void PushField(lua_State* L, int table, const char* key);
 
-  /// Pushes the chunk, or throws the compiler's message.
+  /// Pushes the chunk, or throws the compiler's message. Bytecode is refused unless the state
+  /// allows it.
   static void Compile(lua_State* L, std::string_view source, const std::string& name);
 
   /// Pops an error value and gives its text.

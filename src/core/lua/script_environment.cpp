@@ -12,8 +12,8 @@ namespace Tessark {
 namespace {
 
 constexpr std::string_view kSetUp = R"lua(
-local compile = ...
-local error, debug_traceback = error, debug.traceback
+local compile, bytecode = ...
+local error, debug_traceback, raw_load = error, debug.traceback, load
 
 function traceback(message)
   return debug_traceback(message, 1)
@@ -33,6 +33,12 @@ table.insert(package.loaders, 1, function(name)
   local chunk, message = compile(name)
   return chunk or error(message, 0)
 end)
+
+-- The runtime does not verify bytecode, so unless the app ships it only text is compiled.
+if not bytecode then
+  function load(chunk, name, _, env) return raw_load(chunk, name, "t", env) end
+  function loadstring(text, name) return raw_load(text, name, "t") end
+end
 
 package.preload.ffi = nil
 
@@ -94,7 +100,8 @@ void OpenScriptEnvironment(LuaState& state) {
 
   LuaState::Compile(L, kSetUp, "[host]");
   lua_pushcfunction(L, Boundary<CompileModule>);
-  state.CallOrThrow(L, 1, 0);
+  lua_pushboolean(L, state.bytecode);
+  state.CallOrThrow(L, 2, 0);
 }
 
 }  // namespace Tessark

@@ -140,6 +140,11 @@ void Util::DeclareFiles(Class<Util>& c) {
            [](Path file, LuaStringBuffer& content) { Files::Write(file, ToText(content.buffer)); });
   c.Static("WriteBinaryFile2", [](Path file, const Bytes& b) { Files::Write(file, ToText(b)); });
   c.Method<&Util::WriteWWWToFile>("WriteWWWToFile");
+  // The plain writes cost no sync of the device. These replace a file so that it is, even after
+  // a power loss, either as it was or whole, which is what an updater's lists need.
+  c.Method<&Files::WriteAtomically>("WriteFileAtomically");
+  c.Static("WriteFileAtomically",
+           [](Path file, Download& www) { Files::WriteAtomically(file, www.Content()); });
   c.Method<&Util::DeleteFile>("DeleteFile");
   c.Method<&Util::CopyFile>("CopyFile");
   c.Method<&Util::CopyFolder>("CopyFolder");

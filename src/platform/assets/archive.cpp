@@ -11,9 +11,6 @@
 namespace Engine {
 namespace {
 
-/// A few kilobytes of archive can claim any size.
-constexpr size_t kMaxUnpackedSize = size_t{1} << 30;
-
 using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
 using Zip = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 
@@ -81,6 +78,8 @@ struct ArchiveReader::State {
   Zip zip{nullptr, zip_discard};
   std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry{nullptr, zip_fclose};
   std::vector<std::string> names;
+  /// A few kilobytes of archive can claim any size.
+  size_t limit = 0;
   size_t next = 0;
   size_t total = 0;
   size_t unpacked = 0;
@@ -93,7 +92,9 @@ struct ArchiveReader::State {
     for (zip_int64_t i = 0; i < zip_get_num_entries(zip.get(), 0); ++i) {
       zip_stat_t status;
       if (zip_stat_index(zip.get(), i, 0, &status) != 0) Fail(zip_strerror(zip.get()));
-      if (status.size > kMaxUnpackedSize - total) Fail("it is too large");
+      if (status.size > limit - total) {
+        throw Error("bad archive: it unpacks to more than its limit of {} bytes", limit);
+      }
       total += status.size;
       const auto [file, is_new] = files.try_emplace(names.emplace_back(status.name));
       if (!is_new) Fail("two files have the same name");
@@ -120,12 +121,16 @@ struct ArchiveReader::State {
   }
 };
 
-ArchiveReader::ArchiveReader(std::weak_ptr<Stream> stream) : state_(std::make_unique<State>()) {
+ArchiveReader::ArchiveReader(std::weak_ptr<Stream> stream, size_t limit)
+    : state_(std::make_unique<State>()) {
+  state_->limit = limit;
   state_->stream.held = std::move(stream);
   state_->List(zip_source_function_create(StreamSource::Call, &state_->stream, nullptr));
 }
 
-ArchiveReader::ArchiveReader(std::string_view bytes) : state_(std::make_unique<State>()) {
+ArchiveReader::ArchiveReader(std::string_view bytes, size_t limit)
+    : state_(std::make_unique<State>()) {
+  state_->limit = limit;
   state_->List(zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr));
 }
 

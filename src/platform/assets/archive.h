@@ -15,11 +15,12 @@ using ArchiveFiles = std::map<std::string, std::string>;
 /// Unpacks a zip archive into memory, checking each file's CRC. Whatever is wrong with it throws.
 class ArchiveReader {
  public:
-  /// Reading fails once the stream has lost its other owners.
-  explicit ArchiveReader(std::weak_ptr<Stream> stream);
+  /// Reading fails once the stream has lost its other owners. An archive whose files would unpack
+  /// to more than `limit` bytes is refused before anything is unpacked.
+  ArchiveReader(std::weak_ptr<Stream> stream, size_t limit);
 
   /// The bytes must outlive the reader.
-  explicit ArchiveReader(std::string_view bytes);
+  ArchiveReader(std::string_view bytes, size_t limit);
 
   ~ArchiveReader();
 

@@ -19,6 +19,29 @@ struct PlacedError : Error {
 
 constexpr int kMaxJsonDepth = 256;
 
+/// How deeply arrays and objects nest in JSON text, found without parsing it. The library's parser
+/// can tell the depth through a callback, but with one it takes time that grows with the square of
+/// the length of an array of objects.
+int NestingDepth(std::string_view text) {
+  int depth = 0;
+  int deepest = 0;
+  bool in_string = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (in_string) {
+      if (c == '\\') ++i;
+      in_string = c != '"';
+    } else if (c == '"') {
+      in_string = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
 }  // namespace
 
 AuthoredFile::Node AuthoredFile::Node::operator[](const std::string& key) const {
@@ -35,12 +58,10 @@ bool AuthoredFile::Node::Has(const char* key) const { return json.contains(key);
 
 AuthoredFile::AuthoredFile(AssetSource& source, std::string path)
     : source_(source), path_(std::move(path)) {
-  const auto limit_depth = [this](int depth, Json::parse_event_t, Json&) {
-    if (depth > kMaxJsonDepth) throw Error("{}: it is nested too deeply", path_);
-    return true;
-  };
+  const std::string text = source_.Read(path_);
+  if (NestingDepth(text) > kMaxJsonDepth) throw Error("{}: it is nested too deeply", path_);
   try {
-    json_ = std::make_unique<Json>(Json::parse(source_.Read(path_), limit_depth));
+    json_ = std::make_unique<Json>(Json::parse(text));
   } catch (const Json::exception& failure) {
     const std::string_view what = failure.what();
     throw Error("{}: {}", path_, what.substr(what.find(' ') + 1));

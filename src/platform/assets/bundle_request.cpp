@@ -1,5 +1,6 @@
 #include "platform/assets/bundle_request.h"
 
+#include "platform/system/application.h"
 #include "platform/system/chores.h"
 
 namespace Engine {
@@ -12,7 +13,7 @@ Shared<BundleRequest> BundleRequest::Start(const Shared<Stream>& stream) {
 
 Routine BundleRequest::Load(Shared<BundleRequest> request, std::weak_ptr<Stream> stream) {
   try {
-    ArchiveReader reader(stream);
+    ArchiveReader reader(stream, Application::settings().bundle_max_unpacked_bytes);
     while (!reader.Advance(Chores::kBytesPerFrame)) {
       request->progress_ = reader.progress();
       co_await Wait::NextFrame();

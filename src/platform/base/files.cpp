@@ -1,5 +1,6 @@
 #include "platform/base/files.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <array>
@@ -60,9 +61,21 @@ void Write(const std::string& path, std::string_view bytes) {
 }
 
 void WriteAtomically(const std::string& path, std::string_view bytes) {
-  const std::string temporary = path + ".tmp";
-  if (fsync(fileno(Store(temporary, bytes).get())) != 0) ThrowSystemError("write", temporary);
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) ThrowSystemError("replace", path);
+  const std::string temporary = CheckPath(path) + ".tmp";
+  try {
+    if (fsync(fileno(Store(temporary, bytes).get())) != 0) ThrowSystemError("write", temporary);
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) ThrowSystemError("replace", path);
+  } catch (const std::exception&) {
+    std::remove(temporary.c_str());
+    throw;
+  }
+  // Until its folder is synced, the renamed file may not be there after a power loss.
+  const std::string folder = std::filesystem::path(path).parent_path();
+  const int handle =
+      open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const bool synced = handle >= 0 && fsync(handle) == 0;
+  if (handle >= 0) close(handle);
+  if (!synced) ThrowSystemError("sync the folder of", path);
 }
 
 const std::string& CheckPath(const std::string& path) {

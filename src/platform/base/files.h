@@ -14,7 +14,8 @@ std::string Read(const std::string& path);
 /// Creates or replaces the file; a short write is a failure.
 void Write(const std::string& path, std::string_view bytes);
 
-/// Like `Write`, but whenever the process dies the file is either as it was or complete.
+/// Like `Write`, but whenever the process dies or the power fails, the file is either as it was or
+/// complete, and once this returns it stays complete. A failure leaves the file as it was.
 void WriteAtomically(const std::string& path, std::string_view bytes);
 
 /// Throws for a path with a zero byte, which the system would cut short into another path.

@@ -47,7 +47,8 @@ void CachedBundle::Declare(Class<CachedBundle>& c) {
   c.Field<&CachedBundle::hash>("hash");
 }
 
-CacheEntry::CacheEntry(std::string_view name, const Hash128& version, uint32_t crc) : crc_(crc) {
+CacheEntry::CacheEntry(std::string_view name, const Hash128& version, uint32_t crc)
+    : crc_(crc), unpacked_limit_(Application::settings().bundle_max_unpacked_bytes) {
   // Escaped, the name cannot leave the folder. Of a long one the end says most.
   constexpr size_t kLongestName = 160;
   std::string file = Url::Escape(name);
@@ -59,7 +60,7 @@ CacheEntry::CacheEntry(std::string_view name, const Hash128& version, uint32_t c
 void CacheEntry::Check(std::span<const uint8_t> bytes) const {
   const uint32_t found = crc_ == 0 ? 0 : Crc(AsText(bytes));
   if (found != crc_) throw Error("CRC mismatch: wanted {:08x}, got {:08x}", crc_, found);
-  const ArchiveReader listing(AsText(bytes));
+  const ArchiveReader listing(AsText(bytes), unpacked_limit_);
 }
 
 void CacheEntry::Store(std::span<const uint8_t> bytes) const {

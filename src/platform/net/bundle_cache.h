@@ -45,6 +45,8 @@ class CacheEntry {
  private:
   std::string path_;
   uint32_t crc_;
+  /// Read on the main thread, since the check runs on another.
+  size_t unpacked_limit_;
 };
 
 }  // namespace Engine

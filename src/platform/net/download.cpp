@@ -10,6 +10,7 @@
 #include "platform/net/url.h"
 #include "platform/net/web_client.h"
 #include "platform/render/textures/texture_2d.h"
+#include "platform/system/application.h"
 #include "platform/system/chores.h"
 
 namespace Engine {
@@ -85,6 +86,8 @@ WebRequest Post(std::string url, const Bytes& body, const Download::Headers& hea
   return request;
 }
 
+float StallSeconds() { return Application::settings().download_stall_seconds; }
+
 float Fraction(size_t part, size_t whole) {
   return whole == 0 ? 0 : Clamp01(static_cast<float>(part) / static_cast<float>(whole));
 }
@@ -111,6 +114,7 @@ void Declare(Enum<DownloadPriority>& e) {
 
 Download::Download(WebRequest request) {
   set_priority(DownloadPriority::kNormal);
+  set_size_limit(Application::settings().download_max_bytes);
   transfer_->request = std::move(request);
   Fetch(transfer_);
 }
@@ -120,6 +124,7 @@ Download::Download(std::string url, const Bytes& body, const Headers& headers)
 
 Download::Download(std::string url, const CacheEntry& entry) {
   set_priority(DownloadPriority::kNormal);
+  set_size_limit(Application::settings().download_max_bytes);
   transfer_->request.url = std::move(url);
   transfer_->accept = [entry](std::span<const uint8_t> bytes) {
     entry.Check(bytes);
@@ -128,6 +133,20 @@ Download::Download(std::string url, const CacheEntry& entry) {
   Use<Chores>().Add(ReadFile(transfer_, entry.path(), [transfer = transfer_, entry](auto) {
     FinishFromCache(transfer, entry);
   }));
+}
+
+bool Download::IsDone() const {
+  if (disposed_) return true;
+  // A body may have arrived whole before the script lowered the limit.
+  transfer_->EnforceLimit();
+  return transfer_->done;
+}
+
+void Download::set_size_limit(int64_t limit) {
+  if (limit < 0) throw Error("a size limit cannot be negative");
+  const auto ceiling = static_cast<uint64_t>(Application::settings().download_max_bytes);
+  transfer_->limit =
+      std::min({static_cast<uint64_t>(limit), ceiling, uint64_t{Transfer::kMaxBytes}});
 }
 
 float Download::progress() const {
@@ -141,7 +160,7 @@ float Download::upload_progress() const {
 
 std::optional<std::string> Download::error() const {
   if (disposed_) return "the download has been disposed of";
-  return transfer_->done ? transfer_->error : std::nullopt;
+  return IsDone() ? transfer_->error : std::nullopt;
 }
 
 Download::Headers Download::response_headers() const {
@@ -181,7 +200,7 @@ Shared<Bundle> Download::bundle() {
   if (!IsDone() || error()) return nullptr;
   if (bundle_) return *bundle_;
   try {
-    ArchiveReader reader(Content());
+    ArchiveReader reader(Content(), Application::settings().bundle_max_unpacked_bytes);
     reader.Advance(std::numeric_limits<size_t>::max());
     return bundle_.emplace(Make<Bundle>(reader.TakeFiles()));
   } catch (const Error& failure) {
@@ -209,6 +228,9 @@ void Download::Declare(Class<Download>& c) {
   c.Property<&Download::progress>("progress");
   c.Property<&Download::upload_progress>("upload_progress");
   c.Property<&Download::priority, &Download::set_priority>("priority", kScripted);
+  c.Property<&Download::size_limit, &Download::set_size_limit>("size_limit", kScripted);
+  // So that a script's own deadlines can allow for it.
+  c.Property<&StallSeconds>("stall_seconds");
   c.Property<&Download::error>("error");
   c.Property<&Download::response_headers>("response_headers");
   c.Property<&Download::bytes>("bytes");

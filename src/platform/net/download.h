@@ -38,8 +38,13 @@ class Download : public HostObject {
   ~Download() override { transfer_->cancelled = true; }
 
   const std::string& url() const { return transfer_->request.url; }
-  bool IsDone() const { return disposed_ || transfer_->done; }
+  bool IsDone() const;
   int bytes_downloaded() const { return static_cast<int>(transfer_->received); }
+
+  /// The most bytes that this download may bring: app.json's `download_max_bytes` unless lowered.
+  /// A download that would bring more fails as soon as that is known.
+  int64_t size_limit() const { return static_cast<int64_t>(transfer_->limit.load()); }
+  void set_size_limit(int64_t limit);
 
   /// From 0 to 1; 0 until the end when the server tells no size.
   float progress() const;
@@ -74,7 +79,7 @@ class Download : public HostObject {
  private:
   explicit Download(WebRequest request);
 
-  bool HasResults() const { return !disposed_ && transfer_->done; }
+  bool HasResults() const { return !disposed_ && IsDone(); }
 
   std::shared_ptr<Transfer> transfer_ = std::make_shared<Transfer>();
   bool disposed_ = false;

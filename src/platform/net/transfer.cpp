@@ -1,19 +1,14 @@
 #include "platform/net/transfer.h"
 
-#include <limits>
-
 #include "platform/base/error.h"
 
 namespace Engine {
-namespace {
 
-constexpr size_t kMaxSize = std::numeric_limits<int>::max();
-
-void CheckSize(uint64_t size) {
-  if (size > kMaxSize) throw Error("the download is too large");
+void Transfer::CheckSize(uint64_t size) const {
+  if (const size_t most = limit; size > most) {
+    throw Error("the download is larger than its limit of {} bytes", most);
+  }
 }
-
-}  // namespace
 
 void Transfer::Expect(uint64_t size) {
   CheckSize(size);
@@ -28,15 +23,26 @@ void Transfer::Append(std::span<const uint8_t> block) {
   // of unknown size grows seldom, and by much.
   uint64_t room = 1 << 16;
   while (room < size) room *= 16;
-  if (size > body.capacity()) body.reserve(std::min<uint64_t>(room, kMaxSize));
+  if (size > body.capacity()) body.reserve(std::min<uint64_t>(room, limit.load()));
   body.insert(body.end(), block.begin(), block.end());
   received = size;
 }
 
 void Transfer::Succeed() {
   try {
+    // The limit may have been lowered while the body arrived.
+    CheckSize(body.size());
     if (accept) accept(body);
     done = true;
+  } catch (const std::exception& failure) {
+    Fail(failure.what());
+  }
+}
+
+void Transfer::EnforceLimit() {
+  if (!done || error) return;
+  try {
+    CheckSize(body.size());
   } catch (const std::exception& failure) {
     Fail(failure.what());
   }

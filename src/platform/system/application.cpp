@@ -17,6 +17,16 @@ void SetLayers(AppSettings& settings, std::vector<std::string> layers) {
   settings.layers = std::move(layers);
 }
 
+template <int64_t AppSettings::*kLimit>
+void DeclareByteLimit(Class<AppSettings>& c, std::string name) {
+  c.Property(
+      std::move(name), [](AppSettings& self) { return self.*kLimit; },
+      [](AppSettings& self, int64_t bytes) {
+        if (bytes <= 0) throw Error("a positive number of bytes expected");
+        self.*kLimit = bytes;
+      });
+}
+
 }  // namespace
 
 void Declare(Enum<Platform>& e) {
@@ -35,6 +45,8 @@ void AppSettings::Declare(Class<AppSettings>& c) {
   c.Field<&AppSettings::development>("development");
   c.Field<&AppSettings::editor>("editor");
   c.Field<&AppSettings::download_stall_seconds>("download_stall_seconds");
+  DeclareByteLimit<&AppSettings::download_max_bytes>(c, "download_max_bytes");
+  DeclareByteLimit<&AppSettings::bundle_max_unpacked_bytes>(c, "bundle_max_unpacked_bytes");
 }
 
 const std::string& Application::data_folder() { return World::Current().launch().data_folder; }

@@ -23,6 +23,10 @@ class AppSettings : public HostObject {
   bool editor = false;
   /// How long a download may go without moving a byte before it fails.
   float download_stall_seconds = 30;
+  /// The most bytes that one download may bring, all of which it holds in memory.
+  int64_t download_max_bytes = int64_t{128} << 20;
+  /// The most bytes that the files of one bundle may unpack to, all of which it holds in memory.
+  int64_t bundle_max_unpacked_bytes = int64_t{256} << 20;
 
   static void Declare(Class<AppSettings>& c);
 };

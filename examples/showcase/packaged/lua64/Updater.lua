@@ -1,40 +1,56 @@
 -- The updater: brings the scripts and bundles up to date, and starts the game. It is the only
 -- script that is packaged with the app, so it needs no other.
 --
--- An update may be killed at any moment. Files are therefore gathered and checked in a staging
--- folder; renaming the list there to "ready" commits them; and only then are they moved into
--- place. The next start finishes a committed update even when the server is gone.
+-- An update may be killed at any moment, and the power may fail. Files are therefore gathered and
+-- checked in a staging folder, each written so that it survives a power loss; writing the list
+-- there as "ready" commits them; and only then are they moved into place. The next start finishes
+-- a committed update even when the server is gone. Nothing is committed that cannot be installed,
+-- and what a failed update has staged is removed.
 
-local Util, Application, Time = Tessark.Util, Engine.Application, Engine.Time
+local Util, Application, Time, Download = Tessark.Util, Engine.Application, Engine.Time,
+                                          Engine.Download
 local game = Tessark.GameMgr.instance
 
 local GAME_STATE = 3
 local DOWNLOADS_AT_ONCE = 8
 local RETRY_SECONDS = 5
+-- Far more than the list of any game; a server that sends more is not sending a list.
+local LIST_LIMIT = 4 * 1024 * 1024
+-- After the first `Download.stall_seconds`, a download that has not averaged this many bytes a
+-- second is given up, so that no server can hold the app by dripping bytes.
+local SLOWEST_RATE = 4 * 1024
 
 local staging = Application.persistent_folder .. "/staging/" .. game.platform_folder_name
 local ready_list = staging .. "ready"
 local installed_list = game.lua_path .. "updater_filelist"
+local game_main = game.lua_path .. "client/Main.lua"
 
 -- As much of a value library as the host asks of an updater.
 for _, name in ipairs{"Vector2", "Vector3", "Quaternion", "Color"} do
   _G[name] = {New = function(...) return {...} end, Get = unpack}
 end
 
-local view
+local view, unshown
 
+-- Progress that cannot be shown is no reason to stop.
 local function show(text, progress)
-  view = view or Engine.Object.Instantiate(Engine.Assets.Load("updater.json"))
-  local function part(path, class) return view.transform:Find(path).object:GetComponent(class.GetClassType()) end
-  part("Status", Engine.UI.Text).text = text
-  part("Track/Fill", Engine.UI.RectTransform).anchor_max = Vector2.New(progress, 1)
+  local shown, reason = pcall(function()
+    view = view or Engine.Object.Instantiate(Engine.Assets.Load("updater.json"))
+    local function part(path, class) return view.transform:Find(path).object:GetComponent(class.GetClassType()) end
+    part("Status", Engine.UI.Text).text = text
+    part("Track/Fill", Engine.UI.RectTransform).anchor_max = Vector2.New(progress, 1)
+  end)
+  if not shown and not unshown then Debugger.LogWarning("updater: no progress is shown: {0}", reason) end
+  unshown = unshown or not shown
 end
 
--- A base without a scheme is a folder of the app.
-local function download(path)
+-- Fetches at most `limit` bytes. A base without a scheme is a folder of the app.
+local function download(path, limit)
   local base = game.download_url
   if not base:find("://", 1, true) then base = "file://" .. Application.data_folder .. "/" .. base end
-  return Tessark.WWWEx(base .. path)
+  local www = Tessark.WWWEx(base .. path)
+  www.www.size_limit = limit
+  return www
 end
 
 -- Where a published file is installed; nil for a path that leads anywhere else.
@@ -42,110 +58,208 @@ local function place_of(path)
   if path:find("[^%w_./-]") or path:find("..", 1, true) then return end
   for from, to in pairs{[game.lua_download_path] = game.lua_path,
                         [game.bundle_download_path] = game.bundle_path} do
-    if path:sub(1, #from) == from then return to .. path:sub(#from + 1) end
+    local rest = "/" .. path:sub(#from + 1) .. "/"
+    if path:sub(1, #from) == from and #rest > 2 and not rest:find("//") and not rest:find("/%./") then
+      return to .. path:sub(#from + 1)
+    end
   end
 end
 
+-- The folders that lead to a place, below the folder that it is installed in.
+local function folders_of(place)
+  local root = place:sub(1, #game.lua_path) == game.lua_path and game.lua_path or game.bundle_path
+  local folders = {}
+  for slash in place:sub(#root + 1):gmatch("()/") do
+    folders[#folders + 1] = place:sub(1, #root + slash - 1)
+  end
+  return folders
+end
+
+-- The files of a whole list, whose every line is "<md5> <size> <path>" and whose last is "end".
+-- Fails for anything else, and for a list that names a place twice or a place inside another.
 local function parse(list)
-  local files = {}
-  for md5, size, path in list:gmatch("(%x+) (%d+) ([^\r\n]+)") do
-    local place = place_of(path) or error("the file list names " .. path, 0)
-    files[#files + 1] = {md5 = md5, size = tonumber(size), path = path, place = place,
-                         staged = staging .. Util.md5(path)}
+  local files, places, folders, number, whole = {}, {}, {}, 0, false
+  for line in (list .. "\n"):gmatch("([^\n]*)\n") do
+    number = number + 1
+    line = line:gsub("\r$", "")
+    if whole and line ~= "" then error("the file list goes on after its end", 0) end
+    if line == "end" then whole = true elseif not whole then
+      local md5, size, path = line:match("^(" .. ("%x"):rep(32) .. ") (%d+) (.+)$")
+      if not md5 then error(("line %d of the file list is not a file"):format(number), 0) end
+      local place = place_of(path) or error("the file list names " .. path, 0)
+      if places[place] then error("the file list names " .. path .. " twice", 0) end
+      places[place] = true
+      for _, folder in ipairs(folders_of(place)) do folders[folder] = path end
+      files[#files + 1] = {md5 = md5:lower(), size = tonumber(size), path = path, place = place,
+                           staged = staging .. Util.md5(path)}
+    end
+  end
+  if not whole then error("the file list is not whole", 0) end
+  if not places[game_main] then error("the file list names no game", 0) end
+  for place in pairs(places) do
+    if folders[place] then error("the file list puts " .. folders[place] .. " inside a file", 0) end
   end
   return files
+end
+
+-- The installed files, from what the last update installed. A list that cannot be read names
+-- nothing, and so nothing is deleted for it.
+local function installed()
+  local known, files = pcall(function() return parse(Util.ReadFile(installed_list)) end)
+  return known and files or {}
 end
 
 local function holds(path, file)
   return Util.IsFileExists(path) and Util.md5file(path) == file.md5
 end
 
-local function replace(path, text)
-  Util.WriteFile(path .. ".new", text)
-  assert(os.rename(path .. ".new", path))
+-- Fails unless every file can be moved into place: no place is a folder, and no folder on the
+-- way to one is a file that stays.
+local function check_installable(files, gone)
+  for _, file in ipairs(files) do
+    if Util.IsDirectoryExists(file.place) then error(file.path .. " would replace a folder", 0) end
+    for _, folder in ipairs(folders_of(file.place)) do
+      if Util.IsFileExists(folder) and not gone[folder] then
+        error(file.path .. " would be inside the file " .. folder, 0)
+      end
+    end
+  end
 end
 
--- Moves a committed update into place. Doing any part of it again does no harm.
+-- The installed files that a list does not name.
+local function leaving(files)
+  local wanted, gone = {}, {}
+  for _, file in ipairs(files) do wanted[file.place] = true end
+  for _, file in ipairs(installed()) do
+    if not wanted[file.place] then gone[file.place] = true end
+  end
+  return gone
+end
+
+local function discard_staging()
+  if Util.IsDirectoryExists(staging) then Util.DeleteDirectory(staging) end
+end
+
+-- The files of the committed update and the installed files that it drops, or an error when it
+-- cannot be installed.
+local function committed()
+  local files = parse(Util.ReadFile(ready_list))
+  local gone = leaving(files)
+  check_installable(files, gone)
+  for _, file in ipairs(files) do
+    if not holds(file.place, file) and not holds(file.staged, file) then
+      error(file.path .. " is not staged whole", 0)
+    end
+  end
+  return files, gone
+end
+
+-- Moves a committed update into place. Doing any part of it again does no harm. A commit that
+-- cannot be finished changes nothing and is dropped, so that a new list can repair it.
 local function install()
   if not Util.IsFileExists(ready_list) then return end
-  local wanted = {}
-  for _, file in ipairs(parse(Util.ReadFile(ready_list))) do
-    wanted[file.place] = true
-    if holds(file.staged, file) then
+  local usable, files, gone = pcall(committed)
+  if not usable then
+    Debugger.LogWarning("updater: the committed update is dropped: {0}", files)
+    return discard_staging()
+  end
+  for place in pairs(gone) do Util.DeleteFile(place) end
+  for _, file in ipairs(files) do
+    if Util.IsFileExists(file.staged) then
       Util.CreateDirectory(file.place:match(".*/"))
       assert(os.rename(file.staged, file.place))
     end
   end
-  -- A list from a run as another platform names nothing that could be deleted.
-  local known, before = pcall(function() return parse(Util.ReadFile(installed_list)) end)
-  for _, file in ipairs(known and before or {}) do
-    if not wanted[file.place] then Util.DeleteFile(file.place) end
-  end
   assert(os.rename(ready_list, installed_list))
-  Util.DeleteDirectory(staging)
+  discard_staging()
 end
 
-local function finish(www, on_progress)
+-- Waits for a download of `size` bytes, or of a list when there is no size. The time allowed counts
+-- from the start of the wait, so that downloads started ahead share the network without hurry.
+local function fetch(www, size, on_progress)
+  local started = Time.real_time
   while not www.isDone do
+    local allowed = Download.stall_seconds + math.max(size or 0, www.bytesDownloaded) / SLOWEST_RATE
+    if Time.real_time - started > allowed then
+      www:Dispose()
+      error(www.url .. ": the server is too slow", 0)
+    end
     on_progress()
     coroutine.yield()
   end
   if www.error then error(www.url .. ": " .. www.error, 0) end
 end
 
-local function stage(files)
-  local total, done, running = 0, 0, {}
+local function stage_each(files, running)
+  local total, done = 0, 0
   for _, file in ipairs(files) do total = total + file.size end
   for i, file in ipairs(files) do
     for ahead = i, math.min(i + DOWNLOADS_AT_ONCE - 1, #files) do
-      running[ahead] = running[ahead] or download(files[ahead].path)
+      running[ahead] = running[ahead] or download(files[ahead].path, files[ahead].size)
     end
     local www = running[i]
-    finish(www, function()
+    fetch(www, file.size, function()
       show(("Downloading %d of %d"):format(i, #files), (done + www.bytesDownloaded) / (total + 1))
     end)
-    Util.WriteWWWToFile(file.staged, www.www)
+    Util.WriteFileAtomically(file.staged, www.www)
     www:Dispose()
     if not holds(file.staged, file) then error(file.path .. " has the wrong MD5", 0) end
     done = done + file.size
   end
 end
 
+local function stage(files)
+  local running = {}
+  local staged, reason = pcall(stage_each, files, running)
+  for _, www in pairs(running) do www:Dispose() end
+  if not staged then error(reason, 0) end
+end
+
 local function update()
   install()
-  local www = download(game.platform_folder_name .. "filelist")
-  finish(www, function() show("Looking for updates", 0) end)
+  local www = download(game.platform_folder_name .. "filelist", LIST_LIMIT)
+  fetch(www, nil, function() show("Looking for updates", 0) end)
   local list = www.text
-  if not list:find("\nend%s*$") then error(www.url .. " is not a whole file list", 0) end
+  www:Dispose()
+  local files = parse(list)
+  check_installable(files, leaving(files))
 
   local missing = {}
-  for _, file in ipairs(parse(list)) do
+  for _, file in ipairs(files) do
     if not holds(file.place, file) and not holds(file.staged, file) then missing[#missing + 1] = file end
   end
   Util.CreateDirectory(staging)
   stage(missing)
-  replace(ready_list, list)
+  Util.WriteFileAtomically(ready_list, list)
   install()
   game.is_lua_downloaded = true
   Debugger.Log("updater: fetched {0} files", #missing)
 end
 
 local function has_game()
-  return Util.IsFileExists(game.lua_path .. "client/Main.lua") and not Util.IsFileExists(ready_list)
+  return Util.IsFileExists(game_main) and not Util.IsFileExists(ready_list)
+end
+
+-- Whatever fails is logged, and the start goes on.
+local function try(what, work, ...)
+  local done, reason = pcall(work, ...)
+  if not done then Debugger.LogWarning("updater: {0}: {1}", what, reason) end
+  return done
 end
 
 local function run()
-  while true do
-    local updated, reason = pcall(update)
-    if updated then break end
-    Debugger.LogWarning("updater: {0}", reason)
+  while not try("the update failed", update) do
+    -- A committed update is finished by the next try; anything else staged is of no more use.
+    if not Util.IsFileExists(ready_list) then try("the staging folder stays", discard_staging) end
     if has_game() then break end
     show("The game could not be downloaded. Trying again.", 0)
     local retry = Time.real_time + RETRY_SECONDS
     repeat coroutine.yield() until Time.real_time >= retry
   end
   -- The host compares this with the packaged configuration, and so notices a new app.
-  replace(Application.persistent_folder .. "/config", game.app_config.text)
+  try("the configuration is not saved", function()
+    Util.WriteFileAtomically(Application.persistent_folder .. "/config", game.app_config.text)
+  end)
   game:GotoState(GAME_STATE)
   while true do coroutine.yield() end
 end
@@ -159,4 +273,4 @@ end
 
 function Update() step() end
 
-function Destroy() Engine.Object.Destroy(view) end
+function Destroy() if view then Engine.Object.Destroy(view) end end
