@@ -20,6 +20,15 @@ struct Key {
   uint32_t generation = 0;
 };
 
+/// A gadget's userdata: its size and tag tell it from other userdata without a look at its
+/// metatable, which would cost more than the rest of a call.
+struct Userdata {
+  static constexpr uint64_t kTag = 0x4761'6467'6574'7301;
+
+  uint64_t tag;
+  Key key;
+};
+
 struct Gadget {
   bool active = false;
   int width = 0;
@@ -75,7 +84,7 @@ class Gadgets {
 };
 
 // The upvalues of every entry.
-constexpr int kMetatable = lua_upvalueindex(1);
+constexpr int kMetatable = lua_upvalueindex(1);  // of gadgets
 constexpr int kGadgets = lua_upvalueindex(2);
 
 constexpr const char* kAxes[] = {"x", "y", "z"};
@@ -87,12 +96,12 @@ constexpr const char* kAxes[] = {"x", "y", "z"};
 
 Gadgets& Pool(lua_State* L) { return *static_cast<Gadgets*>(lua_touserdata(L, kGadgets)); }
 
-/// The key at `position` if that is a gadget's userdata: other userdata have other metatables.
+/// The key at `position` if that is a gadget's userdata; null for any other value.
 const Key* KeyAt(lua_State* L, int position) {
-  if (lua_type(L, position) != LUA_TUSERDATA || !lua_getmetatable(L, position)) return nullptr;
-  const bool ours = lua_rawequal(L, -1, kMetatable);
-  lua_pop(L, 1);
-  return ours ? static_cast<const Key*>(lua_touserdata(L, position)) : nullptr;
+  const auto* data = static_cast<const Userdata*>(lua_touserdata(L, position));
+  // A light userdata has no length.
+  if (!data || lua_objlen(L, position) != sizeof(Userdata)) return nullptr;
+  return data->tag == Userdata::kTag ? &data->key : nullptr;
 }
 
 /// The gadget that a member is called on. Valid until a script runs.
@@ -108,7 +117,7 @@ Gadget& Self(lua_State* L) {
 }
 
 void PushGadget(lua_State* L, Key key) {
-  *static_cast<Key*>(lua_newuserdata(L, sizeof(Key))) = key;
+  *static_cast<Userdata*>(lua_newuserdata(L, sizeof(Userdata))) = {Userdata::kTag, key};
   lua_pushvalue(L, kMetatable);
   lua_setmetatable(L, -2);
 }
