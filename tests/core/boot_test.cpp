@@ -486,5 +486,16 @@ TEST_F(ScriptHostTest, AStateOutlivesACallThatDestroysItsHost) {
   RunFrames();
 }
 
+TEST_F(ScriptHostTest, AnUpdateMayDestroyItsOwnHost) {
+  StartGame();
+  const Log::Hook hook([](const std::string& text, const std::string&, LogType) {
+    if (text == "now") GameMgr::instance->object().DestroyNow();
+  });
+  Lua("Hooks.Update = function() Debugger.Log('now') end");
+  RunFrames(2);
+  EXPECT_EQ(LuaScriptMgr::Instance, nullptr);
+  EXPECT_THAT(TakeErrors(), ElementsAre());
+}
+
 }  // namespace
 }  // namespace Tessark

@@ -35,7 +35,7 @@ void ClassBinder::InstallHandlers() {
   state_.CallOrThrow(L, 0, 1);
   lua_pushvalue(L, LUA_REGISTRYINDEX);
   for (const Handler& handler : {luaIndex, luaNewIndex, luaTableCall, luaEnumIndex}) {
-    LuaState::Compile(L, handler.chunk, handler.registry_key);
+    LuaState::Compile(L, handler.Source(), handler.registry_key);
     lua_pushvalue(L, -3);
     lua_pushvalue(L, -3);
     state_.CallOrThrow(L, 2, 1);
@@ -156,18 +156,17 @@ void ClassBinder::FillMetatable(const Type& type, bool hidden_members_too) {
     if (!hidden_members_too && !(field.access & kScripted)) continue;
     // The usual layout keeps its getter and setter first, where the handlers look first.
     const bool made_from_numbers = IsMadeFromNumbers(*field.type);
-    const int getter = made_from_numbers ? 3 : 1;
-    lua_createtable(L, getter + 2, 0);
+    lua_createtable(L, made_from_numbers ? kUnpack : kSetter, 0);
     PushEntry(Boundary<Entries::GetField>, &field);
-    lua_rawseti(L, -2, getter);
+    lua_rawseti(L, -2, made_from_numbers ? kMadeGetter : kGetter);
     if (field.set) {
       PushEntry(Boundary<Entries::SetField>, &field);
-      lua_rawseti(L, -2, getter + 1);
+      lua_rawseti(L, -2, made_from_numbers ? kMadeSetter : kSetter);
     }
     if (made_from_numbers) {
       const std::string unpack = std::string(KindName(field.type->kind)) + ".Get";
       lua_pushinteger(L, state_.values.Slot(L, ValueLibrary::Named(unpack)));
-      lua_rawseti(L, -2, 5);
+      lua_rawseti(L, -2, kUnpack);
     }
     SetRaw(field.name.c_str());
   }

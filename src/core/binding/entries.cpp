@@ -141,17 +141,20 @@ int GetField(lua_State* L) {
 }
 
 int SetField(lua_State* L) {
+  // The new-index handler calls a setter with (object, nil, value) and, for a field made from
+  // numbers, the results of the scripts' "Get" for the value after those.
+  constexpr int kValue = 3;
+  constexpr int kTakenApart = 4;
   const auto& field = Declaration<Field>(L);
   const HeldObject held = field.is_static ? HeldObject() : HeldObject(L, 1);
   HostObject* self = field.is_static ? nullptr : CheckOwner(L, field, held.get());
-  // The handler leaves the results of the scripts' "Get" after the value.
-  const bool taken_apart = IsMadeFromNumbers(*field.type) && lua_gettop(L) > 3;
+  const bool taken_apart = IsMadeFromNumbers(*field.type) && lua_gettop(L) >= kTakenApart;
   try {
-    const Value value =
-        taken_apart ? GetTakenApart(L, 3, 4, *field.type) : GetFieldValue(L, 3, *field.type);
+    const Value value = taken_apart ? GetTakenApart(L, kValue, kTakenApart, *field.type)
+                                    : GetFieldValue(L, kValue, *field.type);
     field.set(self, &value);
   } catch (const NotAnArray&) {
-    throw ArgumentError(3, "array", luaL_typename(L, 3));
+    throw ArgumentError(kValue, "array", luaL_typename(L, kValue));
   }
   return 0;
 }

@@ -1,6 +1,15 @@
 #include "core/binding/handlers.h"
 
+#include <fmt/core.h>
+
 namespace Tessark {
+
+std::string Handler::Source() const {
+  // Before the chunk's own first line, which is empty, so that its lines keep their numbers.
+  return fmt::format("local GETTER, SETTER, MADE_GETTER, MADE_SETTER, UNPACK = {}, {}, {}, {}, {}",
+                     +kGetter, +kSetter, +kMadeGetter, +kMadeSetter, +kUnpack) +
+         std::string(chunk);
+}
 
 const std::string_view kInheritChunk = R"lua(
 local getmetatable, rawget, rawset = getmetatable, rawget, rawset
@@ -26,9 +35,9 @@ return function(obj, name)
   local meta = getmetatable(obj)
   local entry = rawget(meta, name) or inherit(meta, name)
   if type(entry) == "function" then return entry end
-  local getter = entry and entry[1]
+  local getter = entry and entry[GETTER]
   if getter then return getter(obj) end
-  getter = entry and entry[3]
+  getter = entry and entry[MADE_GETTER]
   if getter then
     local make, a, b, c, d = getter(obj)
     if d then return (make(a, b, c, d)) end
@@ -47,11 +56,11 @@ local error, getmetatable, pcall, rawget, tostring, type =
 return function(obj, name, value)
   local meta = getmetatable(obj)
   local entry = rawget(meta, name) or inherit(meta, name)
-  local setter = type(entry) == "table" and entry[2]
+  local setter = type(entry) == "table" and entry[SETTER]
   if setter then return setter(obj, nil, value) end
-  setter = type(entry) == "table" and entry[4]
+  setter = type(entry) == "table" and entry[MADE_SETTER]
   if setter then
-    local unpack = registry[entry[5]]
+    local unpack = registry[entry[UNPACK]]
     if unpack then return setter(obj, nil, value, pcall(unpack, value)) end
     return setter(obj, nil, value)
   end

@@ -94,11 +94,21 @@ int PushMakerAndNumbers(lua_State* L, const Value& value) {
       const auto q = value.Get<Quaternion>();
       return PushMaker(L, packQuat, {q.x, q.y, q.z, q.w});
     }
-    default: {
+    case ValueKind::kColor: {
       const auto c = value.Get<Color>();
       return PushMaker(L, packColor, {c.r, c.g, c.b, c.a});
     }
+    case ValueKind::kNone:
+    case ValueKind::kBool:
+    case ValueKind::kInteger:
+    case ValueKind::kNumber:
+    case ValueKind::kRay:
+    case ValueKind::kBounds:
+    case ValueKind::kText:
+    case ValueKind::kObject:
+      break;
   }
+  ThrowUnexpectedKind(value.kind());
 }
 
 void PushVarObject(lua_State* L, const Value& value) {

@@ -83,10 +83,18 @@ Value GetLibraryValue(lua_State* L, int position, ValueKind kind, int status = 0
     case ValueKind::kBounds:
       n = unpack(unpackBounds, 6);
       return Value(Bounds{{n[0], n[1], n[2]}, {n[3], n[4], n[5]}});
-    default:
+    case ValueKind::kQuaternion:
       n = unpack(unpackQuat, 4);
       return Value(Quaternion(n[3], n[0], n[1], n[2]));
+    case ValueKind::kNone:
+    case ValueKind::kBool:
+    case ValueKind::kInteger:
+    case ValueKind::kNumber:
+    case ValueKind::kText:
+    case ValueKind::kObject:
+      break;
   }
+  ThrowUnexpectedKind(kind);
 }
 
 /// The kind that a table's "class" field names; none for an ordinary table.
@@ -114,9 +122,19 @@ Value GetPlain(lua_State* L, int position, ValueKind kind) {
       if (std::optional<std::string> text = GetLuaString(L, position))
         return Value(*std::move(text));
       ThrowTypeError(L, position, "string");
-    default:
+    case ValueKind::kVector2:
+    case ValueKind::kVector3:
+    case ValueKind::kVector4:
+    case ValueKind::kQuaternion:
+    case ValueKind::kColor:
+    case ValueKind::kRay:
+    case ValueKind::kBounds:
       return GetLibraryValue(L, position, kind);
+    case ValueKind::kNone:
+    case ValueKind::kObject:
+      break;
   }
+  ThrowUnexpectedKind(kind);
 }
 
 /// The Lua type that stands for a host class which is no userdata to the scripts, or LUA_TNONE.
@@ -193,8 +211,8 @@ bool ObjectSuits(const HostObject* object, const ValueType& type) {
 }  // namespace
 
 Value GetArgument(lua_State* L, int position, const ValueType& type) {
-  if (type.form == ValueType::kObject) return GetObject(L, position, type);
-  if (type.optional && lua_isnil(L, position)) return {};
+  // An object's own reading decides what nil gives.
+  if (type.form != ValueType::kObject && type.optional && lua_isnil(L, position)) return {};
   switch (type.form) {
     case ValueType::kPlain:
       return GetPlain(L, position, type.kind);
@@ -202,13 +220,15 @@ Value GetArgument(lua_State* L, int position, const ValueType& type) {
       return GetEnum(L, position, type.type());
     case ValueType::kSequence:
       return GetSequence(L, position, *type.element);
+    case ValueType::kObject:
     case ValueType::kDictionary:
       return GetObject(L, position, type);
     case ValueType::kSeveral:
       return GetRest(L, position, *type.element);
-    default:
-      return GetVarObject(L, position);
+    case ValueType::kAny:
+      break;
   }
+  return GetVarObject(L, position);
 }
 
 Value GetTakenApart(lua_State* L, int position, int status, const ValueType& type) {

@@ -18,6 +18,19 @@ void Report(const std::exception& failure) {
   Log::Error("{}\n{}\n{}", Describe(failure), host ? host->TraceBack() : "", StackTrace(failure));
 }
 
+// The failures are kept out of line, so that the calls that the host makes every frame stay short.
+
+[[noreturn, gnu::noinline]] void ThrowClosed() {
+  throw Error("the script function belongs to a closed state");
+}
+
+[[noreturn, gnu::noinline]] void ThrowReported(LuaFunction& function, int oldTop) {
+  const LuaScriptError failure("{}", LuaState::PopErrorText(function.L()));
+  function.EndPCall(oldTop);
+  Report(failure);
+  throw failure;
+}
+
 }  // namespace
 
 std::optional<Values> LuaFunction::Call() {
@@ -56,11 +69,18 @@ bool LuaFunction::Run(std::span<const Value> arguments, Values* results) {
   }
 }
 
+void LuaFunction::InvokeOrThrow(std::initializer_list<double> numbers) {
+  const int oldTop = BeginPCall();
+  for (const double number : numbers) lua_pushnumber(L(), number);
+  PCallThrowError(oldTop, static_cast<int>(numbers.size()));
+  EndPCall(oldTop);
+}
+
 int LuaFunction::BeginPCall() {
-  if (!IsUsable()) throw Error("the script function belongs to a closed state");
+  if (!IsUsable()) ThrowClosed();
   LuaScriptMgr::PushTraceBack(L());
   const int oldTop = lua_gettop(L());
-  push(L());
+  PushOwn();
   return oldTop;
 }
 
@@ -74,11 +94,7 @@ bool LuaFunction::PCall(int oldTop, int count) {
 }
 
 void LuaFunction::PCallThrowError(int oldTop, int count) {
-  if (state()->PCall(L(), count, LUA_MULTRET, oldTop)) return;
-  const LuaScriptError failure("{}", LuaState::PopErrorText(L()));
-  EndPCall(oldTop);
-  Report(failure);
-  throw failure;
+  if (!state()->PCall(L(), count, LUA_MULTRET, oldTop)) ThrowReported(*this, oldTop);
 }
 
 Values LuaFunction::PopValues(int oldTop) {

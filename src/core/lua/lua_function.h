@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <vector>
@@ -25,6 +26,11 @@ class LuaFunction : public LuaBase {
     return Apply(std::array<Value, sizeof...(Args)>{ToValue(arguments)...});
   }
   bool Apply(std::span<const Value> arguments) { return Run(arguments, nullptr); }
+
+  /// Begins a call, pushes the numbers, calls and ends, without making a `Value` of any: the frame
+  /// calls that the host makes. A script error is reported once, and then thrown. The caller holds
+  /// the handle meanwhile.
+  void InvokeOrThrow(std::initializer_list<double> numbers);
 
   /// The one-step call with an argument list; see `Call`.
   template <class... Args>

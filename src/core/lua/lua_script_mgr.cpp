@@ -104,11 +104,7 @@ void LuaScriptMgr::CallMain(const Shared<LuaFunction>& main, std::span<const Val
 
 void LuaScriptMgr::Update() {
   if (const Shared<LuaFunction> update = updateFunc) {
-    const int oldTop = update->BeginPCall();
-    lua_pushnumber(update->L(), Time::delta_time());
-    lua_pushnumber(update->L(), Time::unscaled_delta_time());
-    update->PCallThrowError(oldTop, 2);
-    update->EndPCall(oldTop);
+    update->InvokeOrThrow({Time::delta_time(), Time::unscaled_delta_time()});
   }
   while (const std::optional<LuaRef> freed = refGCList.Dequeue()) {
     const LuaState* owner = LuaState::Find(freed->L);

@@ -10,12 +10,20 @@
 namespace Tessark {
 namespace {
 
-// Every function of the module has these upvalues.
-constexpr int kHostMetatable = lua_upvalueindex(1);
-constexpr int kPeerMetatable = lua_upvalueindex(2);
+/// The stack of the module's opening. Its first slots become the upvalues of every function of the
+/// module, in the same order.
+enum OpeningSlot : int {
+  kHostMetatableSlot = 1,
+  kPeerMetatableSlot,
+  kPeerUserdataSlot,
+  kModuleSlot
+};
+constexpr int kUpvalueCount = kModuleSlot - 1;
+
+constexpr int kHostMetatable = lua_upvalueindex(kHostMetatableSlot);
+constexpr int kPeerMetatable = lua_upvalueindex(kPeerMetatableSlot);
 /// The userdata of each peer, weakly, so that a connection is always the same value to scripts.
-constexpr int kPeerUserdata = lua_upvalueindex(3);
-constexpr int kUpvalueCount = 3;
+constexpr int kPeerUserdata = lua_upvalueindex(kPeerUserdataSlot);
 
 constexpr int kDefaultPeerCount = 64;
 
@@ -218,16 +226,19 @@ int OpenEnet(lua_State* L) {
   constexpr luaL_Reg kOfModule[] = {{"host_create", Boundary<CreateHost>}, {}};
 
   lua_settop(L, 0);
-  NewModuleMetatable(L);
-  NewModuleMetatable(L);
-  lua_newtable(L);
+  NewModuleMetatable(L);  // kHostMetatableSlot
+  NewModuleMetatable(L);  // kPeerMetatableSlot
+  lua_newtable(L);        // kPeerUserdataSlot
   lua_newtable(L);
   lua_pushliteral(L, "v");
   lua_setfield(L, -2, "__mode");
   lua_setmetatable(L, -2);
-  lua_newtable(L);
-  for (const auto& [table, functions] : {std::pair(1, +kOfHost), {2, kOfPeer}, {4, kOfModule}}) {
-    for (const int position : {table, 1, 2, 3}) lua_pushvalue(L, position);
+  lua_newtable(L);  // kModuleSlot
+  for (const auto& [table, functions] : {std::pair(kHostMetatableSlot, +kOfHost),
+                                         {kPeerMetatableSlot, kOfPeer},
+                                         {kModuleSlot, kOfModule}}) {
+    lua_pushvalue(L, table);
+    for (int upvalue = 1; upvalue <= kUpvalueCount; ++upvalue) lua_pushvalue(L, upvalue);
     luaL_setfuncs(L, functions, kUpvalueCount);
     lua_pop(L, 1);
   }

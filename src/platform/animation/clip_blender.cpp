@@ -23,9 +23,17 @@ Vector4 NumbersOf(const Value& value) {
       const auto color = value.Get<Color>();
       return {color.r, color.g, color.b, color.a};
     }
-    default:
-      return Vector4(static_cast<float>(value.number()));
+    // The kinds that are no number do not blend, and `number` says so.
+    case ValueKind::kNone:
+    case ValueKind::kInteger:
+    case ValueKind::kNumber:
+    case ValueKind::kRay:
+    case ValueKind::kBounds:
+    case ValueKind::kText:
+    case ValueKind::kObject:
+      break;
   }
+  return Vector4(static_cast<float>(value.number()));
 }
 
 Value ValueOf(const Vector4& v, ValueKind kind) {
@@ -44,9 +52,15 @@ Value ValueOf(const Vector4& v, ValueKind kind) {
       return Value(Normalized(Quaternion(v.w, v.x, v.y, v.z)));
     case ValueKind::kColor:
       return Value(Color{v.x, v.y, v.z, v.w});
-    default:
-      return ToValue(v.x);
+    case ValueKind::kNone:
+    case ValueKind::kNumber:
+    case ValueKind::kRay:
+    case ValueKind::kBounds:
+    case ValueKind::kText:
+    case ValueKind::kObject:
+      break;
   }
+  return ToValue(v.x);
 }
 
 /// A rotation and its negative are the same turn, and must not cancel in a blend.

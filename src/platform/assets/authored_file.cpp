@@ -224,9 +224,12 @@ Value AuthoredFile::ReadValue(const Node& node, const ValueType& type) {
       return ReadSequence(node, *type.element);
     case ValueType::kDictionary:
       return ReadDictionary(node, *type.element);
-    default:
-      return ReadScalar(node);
+    case ValueType::kAny:
+    case ValueType::kEnum:
+    case ValueType::kSeveral:
+      break;
   }
+  return ReadScalar(node);
 }
 
 Value AuthoredFile::ReadPlain(const Node& node, ValueKind kind) const {
@@ -259,9 +262,13 @@ Value AuthoredFile::ReadPlain(const Node& node, ValueKind kind) const {
     }
     case ValueKind::kBounds:
       return Value(Bounds{ReadNumbers(node["center"], 3, 3), ReadNumbers(node["size"], 3, 3)});
-    default:
+    case ValueKind::kRay:
       return Value(Ray{ReadNumbers(node["origin"], 3, 3), ReadNumbers(node["direction"], 3, 3)});
+    case ValueKind::kNone:
+    case ValueKind::kObject:
+      break;
   }
+  ThrowUnexpectedKind(kind);
 }
 
 Value AuthoredFile::ReadScalar(const Node& node) const {

@@ -14,6 +14,10 @@ const char* KindName(ValueKind kind) {
   return kNames.at(static_cast<size_t>(kind));
 }
 
+void ThrowUnexpectedKind(ValueKind kind) {
+  throw Error("a value of kind {} cannot come here", KindName(kind));
+}
+
 Value::Value(const HostObject& object)
     : Value(object.HasHandle() ? Value(object.handle())
                                : Value(Share(const_cast<HostObject&>(object)))) {}

@@ -33,6 +33,10 @@ enum class ValueKind : uint8_t {
 /// "boolean", "Vector3" and so on, as errors name the kind.
 const char* KindName(ValueKind kind);
 
+/// Ends a switch over the kinds that has met one which cannot come there. Switches list every kind
+/// and have no default, so that the compiler names each one that a new kind must join.
+[[noreturn]] void ThrowUnexpectedKind(ValueKind kind);
+
 /// The kinds that a `Value` holds in place; `kNone` for every other type.
 template <class T>
 inline constexpr ValueKind kPlainKind = ValueKind::kNone;
