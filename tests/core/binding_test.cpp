@@ -291,7 +291,9 @@ TEST_F(BindingTest, ACallWithAnArgumentListReportsTwiceAndRaisesNothing) {
   EXPECT_THAT(TakeErrors(),
               ElementsAre(HasSubstr("broken\nstack traceback"), HasSubstr("PCall Fail")));
   EXPECT_FALSE(receiver->RawGetFunc("Fail")->Call());
-  EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("LuaScriptError: test:2: broken")));
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(testing::ContainsRegex(
+                  "^LuaScriptError: tests/core/binding_test\\.cpp:[0-9]+ Lua:2: broken")));
   receiver->RawGetFunc("Swap")->Call(Values(10000));
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Lua stack overflow"), HasSubstr("PCall Fail")));
   Lua("");

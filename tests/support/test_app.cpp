@@ -42,13 +42,20 @@ function same(got, wanted)
   if got ~= wanted then error(("got %s, wanted %s"):format(tostring(got), tostring(wanted)), 2) end
 end
 
+-- A plain number stands for every component of a library value.
 function near(got, wanted, margin)
-  local function parts(value) return type(value) == "number" and {value} or {value:Get()} end
-  local have = parts(got)
-  for i, part in ipairs(parts(wanted)) do
-    if not (math.abs(have[i] - part) <= (margin or 1e-4)) then
-      error(("got %s, wanted about %s"):format(tostring(got), tostring(wanted)), 2)
-    end
+  local function parts(value)
+    if type(value) == "number" then return {value} end
+    return type(value) == "table" and value.Get and {value:Get()} or {}
+  end
+  local have, want = parts(got), parts(wanted)
+  if #want == 1 then
+    for i = 2, #have do want[i] = want[1] end
+  end
+  local close = #have == #want and #want > 0
+  for i = 1, #want do close = close and math.abs(have[i] - want[i]) <= (margin or 1e-4) end
+  if not close then
+    error(("got %s, wanted about %s"):format(tostring(got), tostring(wanted)), 2)
   end
 end
 
@@ -62,6 +69,17 @@ function add(class, object)
   return (object or Engine.SceneObject.New("Object")):AddComponent(class.GetClassType())
 end
 )";
+
+/// Where a chunk was given, as "tests/core/x_test.cpp:12 Lua", so that its errors read
+/// "tests/core/x_test.cpp:12 Lua:3: ..." for line 3 of the chunk. The compiler may have been given
+/// the file's path from the top of the project or from the build folder.
+std::string ChunkName(const std::source_location& call) {
+  std::string_view file = call.file_name();
+  constexpr std::string_view kTop = TESSARK_PROJECT_FOLDER "/";
+  if (file.starts_with(kTop)) file.remove_prefix(kTop.size());
+  while (file.starts_with("../")) file.remove_prefix(3);
+  return fmt::format("{}:{} Lua", file, call.line());
+}
 
 LuaState& CurrentState() {
   if (!LuaScriptMgr::Instance) throw Error("no scripts are running");
@@ -126,13 +144,13 @@ void TestApp::RunSeconds(double seconds) {
   RunFrames(ToInt(std::round(seconds / Runner::kHeadlessStep)));
 }
 
-std::string TestApp::Lua(std::string_view code) {
+std::string TestApp::Lua(std::string_view code, const std::source_location& call) {
   if (!runner_) StartGame();
   LuaState& state = CurrentState();
   lua_State* L = state.L();
   if (lua_gettop(L) != 0) throw Error("{} values were left on the Lua stack", lua_gettop(L));
   const StackGuard stack(L);
-  LuaState::Compile(L, code, "test");
+  LuaState::Compile(L, code, ChunkName(call));
   state.CallOrThrow(L, 0, 1);
   return GetLuaString(L, 1).value_or("nil");
 }

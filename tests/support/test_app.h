@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,12 +47,15 @@ class TestApp {
   void RunSeconds(double seconds);
 
   /// Runs Lua in the current state and gives its first result as text; throws its error, and when
-  /// it leaves the stack unbalanced. Starts the game if nothing runs yet.
+  /// it leaves the stack unbalanced. Starts the game if nothing runs yet. The chunk is named after
+  /// the file and line of the call, which its errors and tracebacks give.
   ///
   /// Besides the value library the scripts have `same(got, wanted)`, `near(got, wanted[, margin])`
-  /// for numbers and library values, `fails(text, function, ...)`, and `add(class[, object])`,
-  /// which adds a component to the object or a new one.
-  std::string Lua(std::string_view code);
+  /// for numbers and library values (a number for a value stands for each of its components),
+  /// `fails(text, function, ...)`, and `add(class[, object])`, which adds a component to the
+  /// object or a new one.
+  std::string Lua(std::string_view code,
+                  const std::source_location& call = std::source_location::current());
 
   void SetGlobal(const char* name, const Value& value);
   Value GetGlobal(const char* name);

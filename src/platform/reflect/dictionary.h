@@ -113,7 +113,7 @@ struct Convert<Dictionary<K, V>> {
   static Dictionary<K, V> From(const Value& value) {
     if (auto same = As<DictionaryOf<K, V>>(value.shared())) return Dictionary<K, V>(same);
     const AnyDictionary& other = FromValue<AnyDictionary>(value);
-    const Dictionary<K, V> copy;
+    Dictionary<K, V> copy;
     for (const Value& key : other.Keys()) copy.storage()->Set(key, other.Get(key));
     return copy;
   }

@@ -63,6 +63,8 @@ Shared<EffectMgr::EffectInfo> EffectMgr::Reuse(SceneObject& template_, const Vec
                                                const Quaternion& rot) {
   const auto* found = effect_pool.Find(&template_);
   if (!found) return nullptr;
+  // The pool's own list (a copy is the same list), held so that it outlives a callback that
+  // changes `effect_pool`.
   for (List<Shared<EffectInfo>> pooled = *found; !pooled.empty();) {
     const Shared<EffectInfo> info = pooled.items().back();
     const Ref<SceneObject> effect = info ? info->effect : nullptr;

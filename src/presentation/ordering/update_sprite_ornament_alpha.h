@@ -10,7 +10,8 @@ class UpdateSpriteOrnamentAlpha : public OrnamentFader {
  public:
   List<Ref<SpriteRenderer>> sprite_list;
 
-  /// Appends the sprite renderers on and below the object, inactive ones too, depth-first.
+  /// Appends the sprite renderers on and below the object, inactive ones too, depth-first, to
+  /// the caller's list: a `List` passed by value is the same list.
   static void GetGameObjChilSpriteComp(SceneObject& change_obj,
                                        List<Ref<SpriteRenderer>> sprite_list);
 

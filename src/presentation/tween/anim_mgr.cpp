@@ -22,7 +22,7 @@ void _StopAnim(const std::type_identity_t<Key>& key, const AnimMgr::Table<Key>& 
 
 /// Drops the entries whose target is gone, without a kill. With `force` it kills all others.
 template <class Key>
-void __CleanDeletList(AnimMgr::Table<Key> table, bool force) {
+void __CleanDeletList(AnimMgr::Table<Key>& table, bool force) {
   for (const Key& key : table.Keys()) {
     const bool exists = std::is_same_v<Key, int> || static_cast<bool>(key);
     if (exists && force) _StopAnim(key, table, false);
@@ -84,9 +84,7 @@ Shared<Tween> AnimMgr::Store(Table<Key> AnimMgr::*table, std::type_identity_t<Ke
 
 void AnimMgr::CleanAll() {
   const ScopedValue muted(stop_call_back, true);
-  for (const auto& table : {rotation_list, around_list, spin_list, scale_list, move_list}) {
-    __CleanDeletList(table, true);
-  }
+  for (Table<Ref<Transform>>* table : TransformTables()) __CleanDeletList(*table, true);
   __CleanDeletList(number_list, true);
   __CleanDeletList(image_color_list, true);
   __CleanDeletList(text_color_list, true);
@@ -99,9 +97,7 @@ Routine AnimMgr::Sweep() {
     const float due = Time::unscaled_time() + kSweepSeconds;
     const Wait period = Wait::Until([due] { return Time::unscaled_time() >= due; });
     co_await period;
-    for (const auto& table : {rotation_list, around_list, spin_list, scale_list, move_list}) {
-      __CleanDeletList(table, false);
-    }
+    for (Table<Ref<Transform>>* table : TransformTables()) __CleanDeletList(*table, false);
     __CleanDeletList(number_list, false);
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,11 @@ class AnimMgr : public ScriptComponent {
   void OnStart() override { StartRoutine(Sweep()); }
 
   Routine Sweep();
+
+  /// The tables keyed by a transform, to be walked and changed in place.
+  std::array<Table<Ref<Transform>>*, 5> TransformTables() {
+    return {&rotation_list, &around_list, &spin_list, &scale_list, &move_list};
+  }
 
   /// Gives the tween its ease and its kill callback, and enters it. `is_finish` is asked at the
   /// end.
