@@ -69,7 +69,7 @@ TEST_F(UpdateTest, GoesTheWholeRoad) {
            Tessark.GameMgr.instance.bundle_path .. "showcase.bundle"))");
   RunUntil(*this, "loader.resBundleCreateRequest.is_done");
   EXPECT_EQ(Lua("return loader.resBundleCreateRequest.bundle:Load('note.txt').text"),
-            Files::Read(kShowcase + "/bundle/note.txt"));
+            Files::Read(kShowcase + "/bundles/showcase/note.txt"));
 
   Play();
   EXPECT_THAT(TakeLog(), Contains("updater: fetched 0 files"));
