@@ -140,8 +140,9 @@ std::string ReferenceWriter::Write() const {
       "enumerations. `tools/reference` makes this file from the classes' declarations and the "
       "comments above them in their headers; do not edit it by hand.\n\n"
       "A member is read or written as `object.name`, called as `object:Name(...)`, or, when it "
-      "is static, as `Class.Name(...)`. `T[]` is an array or a host list of `T`, counted from 0. "
-      "The base's members are reached too.\n",
+      "is static, as `Class.Name(...)`. `T[]` is an array or a host list of `T`, counted from 0; "
+      "`LuaFunction` and `LuaTable` are a script's own function and table. The base's members "
+      "are reached too.\n",
       counts[0], counts[1], counts[2]);
   for (const std::string_view folder : kFolders) {
     auto found = by_folder.find(std::string(folder));
@@ -217,7 +218,8 @@ std::string ReferenceWriter::Name(const ValueType& value) const {
       name = Link(value.type());
       break;
     case ValueType::kSequence:
-      name = Name(*value.element) + "[]";
+      name = value.element->optional ? fmt::format("({})[]", Name(*value.element))
+                                     : Name(*value.element) + "[]";
       break;
     case ValueType::kDictionary:
       name = fmt::format("dictionary of {} to {}", Name(*value.key), Name(*value.element));
