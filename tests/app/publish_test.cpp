@@ -69,13 +69,13 @@ class PublishTest : public testing::Test {
 TEST_F(PublishTest, EachReleaseOfACopiedStarterReachesItThroughAStaticServer) {
   Release(1);
   // The updater is the one that the app was started with, and is not fetched.
-  EXPECT_THAT(RunUntil("release 1"), HasSubstr("updater: fetched 2 files"));
+  EXPECT_THAT(RunUntil("release 1"), HasSubstr("updater: fetched 2 files, of 3 listed"));
   // The scripts are stored under hashed names, and so are found only through the setting.
   EXPECT_FALSE(Files::IsFile(persistent + "/lua64/client/Main.lua"));
 
   Release(2);
   const std::string second = RunUntil("release 2");
-  EXPECT_THAT(second, HasSubstr("updater: fetched 1 files"));
+  EXPECT_THAT(second, HasSubstr("updater: fetched 1 files, of 3 listed"));
   EXPECT_THAT(second, Not(HasSubstr("release 1")));
 }
 

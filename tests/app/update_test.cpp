@@ -72,11 +72,11 @@ TEST_F(UpdateTest, GoesTheWholeRoad) {
             Files::Read(kShowcase + "/bundles/showcase/note.txt"));
 
   Play();
-  EXPECT_THAT(TakeLog(), Contains("updater: fetched 0 files"));
+  EXPECT_THAT(TakeLog(), Contains(StartsWith("updater: fetched 0 files,")));
 
   Release(2);
   Play();
-  EXPECT_THAT(TakeLog(), Contains("updater: fetched 2 files"));
+  EXPECT_THAT(TakeLog(), Contains(StartsWith("updater: fetched 2 files,")));
   EXPECT_EQ(Lua("return version"), "2");
 
   // A file that does not match the list keeps the whole release out.

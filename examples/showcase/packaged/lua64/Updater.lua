@@ -127,7 +127,8 @@ local function update()
   replace(ready_list, list)
   install()
   game.is_lua_downloaded = true
-  Debugger.Log("updater: fetched {0} files", #missing)
+  Debugger.Log("updater: fetched {0} files, of {1} listed; the others were installed already",
+               #missing, #parse(list))
 end
 
 local function has_game()
