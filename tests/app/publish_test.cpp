@@ -77,6 +77,10 @@ TEST_F(PublishTest, EachReleaseOfACopiedStarterReachesItThroughAStaticServer) {
   const std::string second = RunUntil("release 2");
   EXPECT_THAT(second, HasSubstr("updater: fetched 1 files, of 3 listed"));
   EXPECT_THAT(second, Not(HasSubstr("release 1")));
+
+  // Without a server the installed release starts, although its scripts have hashed names.
+  Files::Write(app + "/app.json", R"({"download_url": "http://127.0.0.1:1/"})");
+  EXPECT_THAT(RunUntil("release 2"), HasSubstr("Couldn't connect"));
 }
 
 }  // namespace

@@ -132,7 +132,8 @@ local function update()
 end
 
 local function has_game()
-  return Util.IsFileExists(game.lua_path .. "client/Main.lua") and not Util.IsFileExists(ready_list)
+  -- Under its own name or under its stored one.
+  return Util.IsFileExists(Util.LuaPath("client/Main.lua")) and not Util.IsFileExists(ready_list)
 end
 
 local function run()
