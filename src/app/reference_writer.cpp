@@ -28,7 +28,8 @@ std::string Demangled(const char* name) {
   return status == 0 ? plain.get() : name;
 }
 
-/// "Tessark::Util::Loader" for `Tessark::Util::Loader`, without template arguments.
+/// The namespaces and classes of the C++ name, such as {"Tessark", "Util", "Loader"}, without
+/// template arguments.
 std::vector<std::string> NativePath(const Type& type) {
   std::string name = Demangled(type.native_name);
   name.resize(std::min(name.size(), name.find('<')));
@@ -39,14 +40,17 @@ std::vector<std::string> NativePath(const Type& type) {
   return path;
 }
 
+bool IsUpper(char c) { return std::isupper(static_cast<unsigned char>(c)); }
+bool IsLower(char c) { return std::islower(static_cast<unsigned char>(c)); }
+
 std::string SnakeCase(std::string_view name) {
   std::string snake;
   for (size_t i = 0; i < name.size(); ++i) {
     const bool starts_word =
-        i > 0 && std::isupper(name[i]) &&
-        (std::islower(name[i - 1]) || (i + 1 < name.size() && std::islower(name[i + 1])));
+        i > 0 && IsUpper(name[i]) &&
+        (IsLower(name[i - 1]) || (i + 1 < name.size() && IsLower(name[i + 1])));
     if (starts_word) snake += '_';
-    snake += static_cast<char>(std::tolower(name[i]));
+    snake += static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
   }
   return snake;
 }
@@ -54,7 +58,8 @@ std::string SnakeCase(std::string_view name) {
 /// Up to the first full stop that ends a sentence.
 std::string_view FirstSentence(std::string_view text) {
   for (size_t stop = text.find(". "); stop != text.npos; stop = text.find(". ", stop + 1)) {
-    if (std::isupper(text[stop + 2]) || text[stop + 2] == '`') return text.substr(0, stop + 1);
+    const char next = stop + 2 < text.size() ? text[stop + 2] : '\0';
+    if (IsUpper(next) || next == '`') return text.substr(0, stop + 1);
   }
   return text;
 }
