@@ -164,9 +164,8 @@ void ReferenceWriter::WriteClass(std::string& out, const Type& type) const {
   out += fmt::format("\n### <a id=\"{}\"></a>{}\n\n", Anchor(type), type.name);
   if (declaration) out += fmt::format("{}\n\n", FirstSentence(declaration->contract));
   if (type.table == Type::Table::kEnum) {
-    out +=
-        "Enumeration; a value is also given by its name or number.\n\n| Value | Number "
-        "|\n|---|---|\n";
+    out += "Enumeration; a value is also given by its name or number.\n\n";
+    out += "| Value | Number |\n|---|---|\n";
     for (const auto& [name, value] : type.enumMap) {
       out += fmt::format("| {} | {} |\n", Code(name), EnumFromValue(type, value));
     }
