@@ -147,7 +147,9 @@ std::string ReferenceWriter::Write() const {
       "A member is read or written as `object.name`, called as `object:Name(...)`, or, when it "
       "is static, as `Class.Name(...)`. `T[]` is an array or a host list of `T`, counted from 0; "
       "`LuaFunction` and `LuaTable` are a script's own function and table. The base's members "
-      "are reached too.\n",
+      "are reached too.\n\n"
+      "<a id=\"GetClassType\"></a>Every class table also has `GetClassType()`, which gives the "
+      "class as the value that `AddComponent`, `GetComponent` and the like take.\n",
       counts[0], counts[1], counts[2]);
   for (const std::string_view folder : kFolders) {
     auto found = by_folder.find(std::string(folder));
