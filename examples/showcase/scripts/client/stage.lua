@@ -2,7 +2,8 @@
 --
 -- The screen NAME is the template screens/NAME.json and the module screens.NAME, which has a
 -- `title` and a `hint` of what to try on it, shown above it, and may have:
---   top             the height at the top, in design units, that the screen keeps for itself
+--   top             the height at the top, in design units, that the screen keeps for itself;
+--                   its Open may set it
 --   Open(root)      called with the template's instance
 --   Update(seconds) in every frame
 --   Close()         before the instance is destroyed
