@@ -34,6 +34,7 @@ end
 function Stage.Open(name)
   Stage.Close()
   screen = require("screens." .. name)
+  assert(screen.title and screen.hint, "screens." .. name .. " lacks a title or a hint")
   root = Engine.Object.Instantiate(Engine.Assets.Load("screens/" .. name .. ".json"))
   if screen.Open then screen.Open(root) end
   caption = Widgets.Canvas(nil, CAPTION_ORDER)
