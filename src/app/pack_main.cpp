@@ -1,25 +1,9 @@
 // The packer: makes a bundle file of a folder.
 
 #include <CLI/CLI.hpp>
-#include <filesystem>
 
-#include "core/loading/scramble.h"
-#include "platform/assets/archive.h"
-#include "platform/base/error.h"
+#include "core/loading/publisher.h"
 #include "platform/base/files.h"
-
-namespace {
-
-Engine::ArchiveFiles ReadFolder(const std::filesystem::path& folder) {
-  Engine::ArchiveFiles files;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-    if (!entry.is_regular_file()) continue;
-    files[entry.path().lexically_relative(folder)] = Engine::Files::Read(entry.path());
-  }
-  return files;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   std::string folder;
@@ -37,9 +21,7 @@ int main(int argc, char** argv) {
   CLI11_PARSE(cli, argc, argv);
 
   try {
-    std::string bytes = Engine::WriteArchive(ReadFolder(folder));
-    const std::span block(reinterpret_cast<uint8_t*>(bytes.data()), bytes.size());
-    if (!plain) scramble.Apply(block, std::ssize(block), 0);
+    const std::string bytes = Tessark::Publisher::PackBundle(folder, plain ? nullptr : &scramble);
     Engine::Files::WriteAtomically(bundle, bytes);
     return 0;
   } catch (const std::exception& failure) {

@@ -3,6 +3,7 @@
 #include "platform/gui/gui.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/system/screen.h"
 
 namespace Tessark {
 namespace {
@@ -12,7 +13,13 @@ constexpr float kAxisPerStep = 0.1f;
 
 Vector3 Level(const Vector3& direction) { return {direction.x, 0, direction.z}; }
 
-bool ButtonAt(float x, std::string_view label) { return Gui::Button({x, 10, 300, 200}, label); }
+/// The buttons are laid out for a screen at least this wide, the last one ending 10 pixels short of
+/// its edge. A narrower screen gets the same layout made smaller, so that all four fit on it.
+constexpr float kLayoutWidth = 1210;
+
+bool ButtonAt(float x, float scale, std::string_view label) {
+  return Gui::Button({x * scale, 10 * scale, 300 * scale, 200 * scale}, label);
+}
 
 }  // namespace
 
@@ -72,11 +79,12 @@ void Controller::RunForward() {
 void Controller::OnGui() {
   if (hide_gui) return;
   const float font_size = Gui::font_size();
-  Gui::set_font_size(40);
-  const bool switch_drag = ButtonAt(10, drag_player ? "拖拽玩家" : "拖拽相机");
-  const bool reset_camera = ButtonAt(300, "重置相机");
-  const bool switch_run = ButtonAt(600, "自动往前跑");
-  const bool reset_all = ButtonAt(900, "重置到起点");
+  const float scale = std::min(1.0f, static_cast<float>(Screen::width()) / kLayoutWidth);
+  Gui::set_font_size(40 * scale);
+  const bool switch_drag = ButtonAt(10, scale, drag_player ? "拖拽玩家" : "拖拽相机");
+  const bool reset_camera = ButtonAt(300, scale, "重置相机");
+  const bool switch_run = ButtonAt(600, scale, "自动往前跑");
+  const bool reset_all = ButtonAt(900, scale, "重置到起点");
   Gui::set_font_size(font_size);
 
   if (switch_drag) {

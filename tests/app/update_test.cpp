@@ -69,14 +69,14 @@ TEST_F(UpdateTest, GoesTheWholeRoad) {
            Tessark.GameMgr.instance.bundle_path .. "showcase.bundle"))");
   RunUntil(*this, "loader.resBundleCreateRequest.is_done");
   EXPECT_EQ(Lua("return loader.resBundleCreateRequest.bundle:Load('note.txt').text"),
-            Files::Read(kShowcase + "/bundle/note.txt"));
+            Files::Read(kShowcase + "/bundles/showcase/note.txt"));
 
   Play();
-  EXPECT_THAT(TakeLog(), Contains("updater: fetched 0 files"));
+  EXPECT_THAT(TakeLog(), Contains(StartsWith("updater: fetched 0 files,")));
 
   Release(2);
   Play();
-  EXPECT_THAT(TakeLog(), Contains("updater: fetched 2 files"));
+  EXPECT_THAT(TakeLog(), Contains(StartsWith("updater: fetched 2 files,")));
   EXPECT_EQ(Lua("return version"), "2");
 
   // A file that does not match the list keeps the whole release out.

@@ -19,8 +19,8 @@ void Tap(Key key) {
 
 class ControllerTest : public HostTest {
  protected:
-  ControllerTest() {
-    launch.screen_width = 1200;
+  explicit ControllerTest(int screen_width = 1200) {
+    launch.screen_width = screen_width;
     launch.screen_height = 300;
     StartEngine();
     const Ref<SceneObject> rig = Spawn(R"({"name": "Rig", "children": [{"name": "Target"},
@@ -58,6 +58,19 @@ TEST_F(ControllerTest, OrbitsWithinItsLimitsAndDragsTheCameraOrTheTarget) {
   DragWith(kLeftButton, {0, 40});
   EXPECT_THAT(target->position(), IsNear(kForward * 2.0f));
   EXPECT_THAT(TakeLog(), Contains("拖拽切换"));
+}
+
+/// Half as wide as the buttons' layout.
+class NarrowControllerTest : public ControllerTest {
+ protected:
+  NarrowControllerTest() : ControllerTest(605) {}
+};
+
+TEST_F(NarrowControllerTest, AllFourButtonsFitOnTheScreen) {
+  target->set_position(kUp);
+  // Where the last button lies once the layout is halved, and the second one would lie if not.
+  ClickGui(*this, {525, 50});
+  EXPECT_EQ(target->position(), Vector3());
 }
 
 TEST_F(ControllerTest, TheButtonsRunAndResetUnlessTheyAreHidden) {

@@ -7,6 +7,7 @@
 
 namespace Tessark {
 
+/// A key and a value of node information, either of which may be none.
 struct AttachtInfoKeyValue : HostObject {
   std::optional<std::string> key;
   std::optional<std::string> value;

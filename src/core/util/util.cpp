@@ -72,8 +72,13 @@ std::string Util::LuaPath(std::string name) {
   }
   const std::string folder = lua_path.value_or("") + "/";
   if (Files::IsFile(folder + name)) return folder + name;
-  const std::string hashed = folder + md5(name + Settings::Current().script_name_suffix);
+  const std::string hashed =
+      folder + StoredScriptName(name, Settings::Current().script_name_suffix);
   return Files::IsFile(hashed) ? hashed : folder + name;
+}
+
+std::string Util::StoredScriptName(std::string_view name, std::string_view suffix) {
+  return md5(fmt::format("{}{}", name, suffix));
 }
 
 double Util::GetMillisecond() {

@@ -33,6 +33,9 @@ class Util : public HostObject {
   /// When there is none, the path that it would have under its own name.
   static std::string LuaPath(std::string name);
 
+  /// The flat name under which a script of this name, ".lua" included, is stored and published.
+  static std::string StoredScriptName(std::string_view name, std::string_view suffix);
+
   /// A stamp: the UTC time minus the midnight of the local date, in milliseconds.
   static double GetMillisecond();
   /// Seconds since 1970, to the nearest.

@@ -12,6 +12,7 @@
 
 namespace Tessark {
 
+/// What stands on a cell of a grid that a script searches itself.
 struct AStarGridUnit : HostObject {
   int grid_type;
   std::optional<std::string> move_type;
@@ -22,6 +23,7 @@ struct AStarGridUnit : HostObject {
   static void Declare(Class<AStarGridUnit>& c);
 };
 
+/// The outcome of a script's own search: whether a path was found, its cost and its cells.
 struct AStarResult : HostObject {
   bool is_found = false;
   float total_weight = 0;

@@ -7,6 +7,7 @@
 
 namespace Engine {
 
+/// One colour of a gradient, at a time from 0 to 1.
 struct GradientKey {
   float time = 0;
   Color color = kWhite;

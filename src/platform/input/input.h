@@ -17,6 +17,7 @@ inline constexpr int kRightButton = 1;
 inline constexpr int kMiddleButton = 2;
 inline constexpr int kMouseButtonCount = 3;
 
+/// Where a touch is in its life, from the first contact to the lift.
 enum class TouchPhase { kBegan, kMoved, kStationary, kEnded, kCanceled };
 void Declare(Enum<TouchPhase>& e);
 

@@ -19,6 +19,7 @@ class Texture2D;
 enum class AudioType { kUnknown, kWav, kOgg, kFlac, kMp3, kAiff };
 void Declare(Enum<AudioType>& e);
 
+/// How soon the background thread serves a transfer.
 enum class DownloadPriority { kLow, kBelowNormal, kNormal, kHigh };
 void Declare(Enum<DownloadPriority>& e);
 

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 #include "platform/base/error.h"
@@ -286,6 +287,7 @@ class Enum {
 template <class T>
 const Type& BuildType() {
   Type& type = Type::New(built_type<T>);
+  type.native_name = typeid(T).name();
   std::conditional_t<std::is_enum_v<T>, Enum<T>, Class<T>> declaration(type);
   if constexpr (requires { T::Declare(declaration); }) {
     T::Declare(declaration);

@@ -79,6 +79,7 @@ void RegisterContainer(std::string name) {
   if (container_type<Storage>) return;
   Type& type = Type::New(container_type<Storage>);
   type.name = std::move(name);
+  type.native_name = typeid(Container).name();
   type.base = &TypeOf<Storage>();
   Class<Storage>(type).Constructor([] { return Container(); });
   Types::Add(type);

@@ -114,6 +114,9 @@ class Type : public HostObject {
   /// Counts up from 0 in the order of declaration.
   size_t id = 0;
 
+  /// The C++ class as the compiler names it at run time (`typeid`), for tools that find its source.
+  const char* native_name = "";
+
   /// A new, empty declaration that lives as long as the program. `slot` is set before anything
   /// else, since the declarations of `Type` and `HostObject` need each other.
   static Type& New(const Type*& slot);

@@ -9,6 +9,7 @@
 
 namespace Engine {
 
+/// What a stand-in service answers the next call with.
 enum class Outcome { kSucceed, kFail, kCancel };
 void Declare(Enum<Outcome>& e);
 

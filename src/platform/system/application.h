@@ -9,6 +9,7 @@
 
 namespace Engine {
 
+/// The platform that the app runs as, which chooses its download folders.
 enum class Platform { kAndroid, kIos, kDesktop };
 void Declare(Enum<Platform>& e);
 

@@ -11,6 +11,7 @@ namespace Engine {
 
 enum class Space { kWorld, kLocal };
 
+/// Whether a path tween runs straight between its points or along a smooth curve through them.
 enum class PathType { kLinear, kSmooth };
 void Declare(Enum<PathType>& e);
 
@@ -18,6 +19,7 @@ void Declare(Enum<PathType>& e);
 enum class PathMode { kFree, kFaceAhead };
 void Declare(Enum<PathMode>& e);
 
+/// How a rotation tween reaches its angles.
 enum class RotateMode {
   /// To the angles, each the shorter way round.
   kShortest,

@@ -4,6 +4,7 @@
 
 namespace Engine::UI {
 
+/// How a canvas scaler fits the reference resolution to the screen.
 enum class ScreenMatchMode { kMatchWidthOrHeight, kExpand, kShrink };
 void Declare(Enum<ScreenMatchMode>& e);
 

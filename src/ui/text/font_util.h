@@ -8,6 +8,7 @@
 
 namespace Tessark {
 
+/// One UTF-16 unit of a text and its glyph.
 struct XCharacterInfo {
   /// One UTF-16 unit. Half a surrogate pair has no UTF-8, and is the replacement character.
   std::string ch;
@@ -16,6 +17,7 @@ struct XCharacterInfo {
   static void Declare(Class<XCharacterInfo>& c);
 };
 
+/// Reads the glyphs of texts, for scripts that lay text out themselves.
 class FontUtil : public ScriptComponent {
  public:
   /// The glyph of each UTF-16 unit of the text.

@@ -11,7 +11,9 @@ namespace Tessark {
 /// Cuts the quads of its graphic into a grid, once, and moves the grid along sine waves.
 class WavesUI : public UI::MeshModifier {
  public:
+  /// Which way the waves run.
   enum class enumMoveDirection { MoveToLeft, MoveToRight };
+  /// Which edges of the graphic wave.
   enum class enumWavesDirection {
     NONE,
     WavesTop,

@@ -23,7 +23,6 @@ local SLOWEST_RATE = 4 * 1024
 local staging = Application.persistent_folder .. "/staging/" .. game.platform_folder_name
 local ready_list = staging .. "ready"
 local installed_list = game.lua_path .. "updater_filelist"
-local game_main = game.lua_path .. "client/Main.lua"
 
 -- As much of a value library as the host asks of an updater.
 for _, name in ipairs{"Vector2", "Vector3", "Quaternion", "Color"} do
@@ -95,7 +94,6 @@ local function parse(list)
     end
   end
   if not whole then error("the file list is not whole", 0) end
-  if not places[game_main] then error("the file list names no game", 0) end
   for place in pairs(places) do
     if folders[place] then error("the file list puts " .. folders[place] .. " inside a file", 0) end
   end
@@ -233,11 +231,13 @@ local function update()
   Util.WriteFileAtomically(ready_list, list)
   install()
   game.is_lua_downloaded = true
-  Debugger.Log("updater: fetched {0} files", #missing)
+  Debugger.Log("updater: fetched {0} files, of {1} listed; the others were installed already",
+               #missing, #files)
 end
 
 local function has_game()
-  return Util.IsFileExists(game_main) and not Util.IsFileExists(ready_list)
+  -- Under its own name or under its stored one.
+  return Util.IsFileExists(Util.LuaPath("client/Main.lua")) and not Util.IsFileExists(ready_list)
 end
 
 -- Whatever fails is logged, and the start goes on.

@@ -4,12 +4,16 @@ local Stage = require "client.stage"
 local Widgets = require "client.widgets"
 
 local Menu = {}
-local list, bar, title
+local list, bar, back
 
-local function show(name)
+-- Opens the screen `name` and returns it, or with none goes back to the list.
+function Menu.Show(name)
   list:SetActive(not name)
   bar:SetActive(name ~= nil)
-  if name then title.text = Stage.Open(name).title else Stage.Close() end
+  if not name then return Stage.Close() end
+  local screen = Stage.Open(name)
+  back.anchored_position = Vector2(-430, Stage.CaptionY())
+  return screen
 end
 
 -- Starts on the screen `first`, if one is given.
@@ -20,17 +24,20 @@ function Menu.Open(names, first)
   local row_height = math.min(130, 1640 / math.ceil(#names / 2))
   for i, name in ipairs(names) do
     local x, y = i % 2 == 1 and -260 or 260, 680 - math.floor((i - 1) / 2) * row_height
-    Widgets.Button(list, require("screens." .. name).title, x, y, 490, function() show(name) end)
+    Widgets.Button(list, require("screens." .. name).title, x, y, 490, function() Menu.Show(name) end)
   end
 
-  Widgets.Button(bar, "Menu", -430, 890, 180, function() show(nil) end)
-  title = Widgets.Label(bar, "", 0, 890)
-  show(first)
+  back = Widgets.Button(bar, "Menu", -430, 890, 180, function() Menu.Show(nil) end).object
+      :GetComponent(Engine.UI.RectTransform.GetClassType())
+  Menu.Show(first)
 end
 
 function Menu.Close()
+  if not list then return end
+  Stage.Close()
   Engine.Object.Destroy(list)
   Engine.Object.Destroy(bar)
+  list, bar, back = nil, nil, nil
 end
 
 return Menu

@@ -1,6 +1,6 @@
 -- Walks through screens, saves a picture of each and quits.
 
-local Stage = require "client.stage"
+local Menu = require "client.menu"
 
 local Tour = {}
 
@@ -9,16 +9,19 @@ local function wait(seconds)
   repeat coroutine.yield() until Engine.Time.unscaled_time >= finish
 end
 
+-- Each picture shows the screen as a player sees it, with the way back to the menu.
 local function walk(names, folder)
+  Menu.Open(names)
   for _, name in ipairs(names) do
-    local screen = Stage.Open(name)
+    local screen = Menu.Show(name)
     wait(0.05)
     if screen.Tour then screen.Tour(wait) end
     Tessark.EngineUtil.CaptureScreen(folder .. "/" .. name .. ".png")
     wait()
-    Stage.Close()
+    Menu.Show(nil)
     wait()
   end
+  Menu.Close()
 end
 
 -- Returns the function to call in every frame.

@@ -1,7 +1,8 @@
 -- The alert area fills and the figure attacks. Its action does the rest, and asks this script for
 -- the camera shake and the sound.
 
-local Screen = {title = "Actions and effects"}
+local Screen = {title = "Actions and effects",
+                hint = "Watch the alert fill; then the figure attacks, with a shake and a sound."}
 
 local WARNING_SECONDS, ROUND_SECONDS = 0.8, 2.2
 

@@ -1,6 +1,7 @@
 -- A map of nine areas opens one area after another: first in grey, and then in its colours.
 
-local screen = {title = "Area mask"}
+local screen = {title = "Area mask",
+                hint = "Watch the areas open one by one, in grey and then in colour."}
 local SIDE = 192
 local mask, seconds
 

@@ -1,6 +1,7 @@
 -- Bright things glow; the dim crate does not.
 
-local screen = {title = "Bloom"}
+local screen = {title = "Bloom",
+                hint = "Compare the bright things, which glow, with the dim crate."}
 local effect
 
 function screen.Open(root)

@@ -2,7 +2,8 @@
 
 local Widgets = require "client.widgets"
 
-local screen = {title = "Controls"}
+local screen = {title = "Controls",
+                hint = "Try each control: the lines below say what each one heard."}
 
 function screen.Open(root)
   local report, lines = Widgets.Get(root, "UI/Report", Engine.UI.Text), {}

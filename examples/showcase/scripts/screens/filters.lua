@@ -1,6 +1,7 @@
 -- One scene six times: as it is, through the four filters, and through a post-processing volume.
 
-local screen = {title = "Screen filters"}
+local screen = {title = "Screen filters",
+                hint = "Compare the scene as it is with the four filters and the volume."}
 
 function screen.Open(root)
   local views, panels = root.transform:Find("Views"), root.transform:Find("Panels")

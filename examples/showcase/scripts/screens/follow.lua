@@ -1,6 +1,6 @@
 -- A label on the canvas stays over a ball in the scene.
 
-local screen = {title = "Following label"}
+local screen = {title = "Following label", hint = "Watch the label keep over the ball as it moves."}
 local ball, seconds
 
 function screen.Open(root)

@@ -2,7 +2,7 @@
 
 local Widgets = require "client.widgets"
 
-local screen = {title = "Snapping list"}
+local screen = {title = "Snapping list", hint = "Drag the list, and tap an item."}
 
 function screen.Open(root)
   local view = Widgets.Get(root, "UI/List", Tessark.MyScrollView)

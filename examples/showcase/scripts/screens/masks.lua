@@ -2,7 +2,8 @@
 
 local Widgets = require "client.widgets"
 
-local screen = {title = "Hole and masks"}
+local screen = {title = "Hole and masks",
+                hint = "Tap the buttons: only the one in the hole takes a tap."}
 local window
 
 function screen.Open(root)

@@ -2,7 +2,8 @@
 
 local Input, Physics = Engine.Input, Engine.Physics
 
-local Screen = {title = "Path finding"}
+local Screen = {title = "Path finding",
+                hint = "Tap a cell, and the red figure walks the path to it."}
 
 -- The first row is the nearest; "#" is a wall.
 local MAP = {

@@ -1,6 +1,7 @@
 -- What stands higher is further back, and a tree fades while the player is behind it.
 
-local screen = {title = "2D ordering"}
+local screen = {title = "2D ordering",
+                hint = "Watch the tree fade while the player walks behind it."}
 local player, seconds
 
 function screen.Open(root)

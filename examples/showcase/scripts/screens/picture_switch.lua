@@ -1,6 +1,8 @@
 -- The demo GUI: each of its buttons switches the picture above the water.
 
-local screen = {title = "Picture switch"}
+-- The demo GUI takes the top left corner.
+local screen = {title = "Picture switch", top = 110,
+                hint = "Press the demo GUI's buttons to switch the picture."}
 
 function screen.Tour(wait)
   local first_button = Vector2(70, Engine.Screen.height - 25)

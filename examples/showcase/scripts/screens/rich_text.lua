@@ -2,7 +2,7 @@
 
 local Widgets = require "client.widgets"
 
-local screen = {title = "Rich text"}
+local screen = {title = "Rich text", hint = "Tap the link in the text."}
 
 local SOURCE = "You found <m=gem> <b>three gems</b> and <color=#ffd040><i>a golden key</i></color> " ..
   "<m=gem>. <size=72>Big</size> news: 宝箱已经打开，快来看看吧！ Ask <m=link:the keeper of the old tower> about it."

@@ -2,7 +2,8 @@
 
 local Widgets = require "client.widgets"
 
-local screen = {title = "Wipe and scratch"}
+local screen = {title = "Wipe and scratch",
+                hint = "Drag over the fog to wipe it, and over the card to scratch it."}
 
 local function open_fog(root)
   local wipe = Widgets.Get(root, "UI/Fog", Tessark.DynamicWipeMask)

@@ -1,6 +1,6 @@
 -- What hides the player turns see-through; the chest is highlighted, and the ghost dithers in.
 
-local screen = {title = "See-through"}
+local screen = {title = "See-through", hint = "Watch what hides the player turn see-through."}
 local player, seconds
 
 function screen.Open(root)

@@ -2,7 +2,8 @@
 
 local MESSAGES_SHOWN = 7
 
-local screen = {title = "Platform services"}
+local screen = {title = "Platform services",
+                hint = "Tap the buttons: each message of the services shows below."}
 
 local receiver, messages, label = {}, {}, nil
 local orders = 0

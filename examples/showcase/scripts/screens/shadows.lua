@@ -1,6 +1,7 @@
 -- The figure casts a projected shadow, the ball a plain disc.
 
-local screen = {title = "Shadows"}
+local screen = {title = "Shadows",
+                hint = "Compare the figure's projected shadow with the ball's disc."}
 local hero, rig
 
 function screen.Open(root)

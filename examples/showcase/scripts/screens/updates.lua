@@ -2,7 +2,8 @@
 
 local Util = Tessark.Util
 
-local screen = {title = "Updates and bundles"}
+local screen = {title = "Updates and bundles",
+                hint = "Change a script, and run the showcase again: the updater fetches it."}
 
 local canvas, loader, bundle
 
@@ -13,12 +14,14 @@ end
 function screen.Open(root)
   local game = Tessark.GameMgr.instance
   canvas = root.transform
-  local lines = {}
+  -- Each path within the platform's folder, which is the same on every line.
+  local lines, platform = {}, #game.platform_folder_name
   for md5, size, path in Util.ReadFile(game.lua_path .. "updater_filelist"):gmatch("(%x+) (%d+) (%S+)") do
-    table.insert(lines, 1, ("<color=#7f8ca0>%s</color>  %s, %d bytes"):format(md5:sub(1, 8), path, size))
+    local line = ("<color=#7f8ca0>%s</color>  %s  %d B"):format(md5:sub(1, 8), path:sub(platform + 1), size)
+    table.insert(lines, line)
   end
-  text_of(canvas, "Files").text = ("%d files are installed from %s\n\n%s"):format(
-      #lines, game.download_url, table.concat(lines, "\n"))
+  text_of(canvas, "Files").text = ("These %d files are installed from %s%s\n\n%s"):format(
+      #lines, game.download_url, game.platform_folder_name, table.concat(lines, "\n"))
   loader = Util.LoadFromStreamAsync(game.bundle_path .. "showcase.bundle")
 end
 

@@ -35,6 +35,7 @@ class Collider2D : public SwitchableComponent {
   void OnDisable() override;
 };
 
+/// A rectangle of `size` in the plane, centred on its object.
 class BoxCollider2D : public Collider2D {
  public:
   Vector2 size{1, 1};
@@ -44,6 +45,7 @@ class BoxCollider2D : public Collider2D {
   static void Declare(Class<BoxCollider2D>& c);
 };
 
+/// A circle of `radius` in the plane, centred on its object.
 class CircleCollider2D : public Collider2D {
  public:
   float radius = 0.5f;

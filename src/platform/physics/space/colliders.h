@@ -8,6 +8,7 @@ namespace Engine {
 
 class Mesh;
 
+/// A box of `size`, centred on its object, for ray casts and contacts.
 class BoxCollider : public Collider {
  public:
   const Vector3& size() const { return size_; }
@@ -21,6 +22,7 @@ class BoxCollider : public Collider {
   Vector3 size_ = kOne;
 };
 
+/// A sphere of `radius`, centred on its object, for ray casts and contacts.
 class SphereCollider : public Collider {
  public:
   float radius() const { return radius_; }

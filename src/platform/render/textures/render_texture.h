@@ -4,6 +4,7 @@
 
 namespace Engine {
 
+/// The pixel format of a render texture.
 enum class RenderTextureFormat {
   /// One byte per channel.
   kDefault,

@@ -5,9 +5,11 @@
 
 namespace Engine {
 
+/// How a texture is sampled between its pixels.
 enum class FilterMode { kPoint, kBilinear };
 void Declare(Enum<FilterMode>& e);
 
+/// What a texture gives outside the range 0 to 1.
 enum class TextureWrap { kRepeat, kClamp };
 void Declare(Enum<TextureWrap>& e);
 

@@ -10,6 +10,7 @@
 /// Sign-in, achievements and leaderboards.
 namespace Engine::Social {
 
+/// A player of the social platform.
 struct UserProfile : HostObject {
   std::string id;
   std::string name;
@@ -19,6 +20,7 @@ struct UserProfile : HostObject {
   static void Declare(Class<UserProfile>& c);
 };
 
+/// An achievement that the game offers.
 struct AchievementDescription {
   std::string id;
   std::string title;
@@ -26,6 +28,7 @@ struct AchievementDescription {
   static void Declare(Class<AchievementDescription>& c);
 };
 
+/// How far the local user is with one achievement.
 struct Achievement {
   std::string id;
   double percent_completed = 0;
@@ -34,6 +37,7 @@ struct Achievement {
   static void Declare(Class<Achievement>& c);
 };
 
+/// One entry of a leaderboard.
 struct Score {
   std::string leaderboard_id;
   std::string user_id;
@@ -44,6 +48,7 @@ struct Score {
   static void Declare(Class<Score>& c);
 };
 
+/// A leaderboard with the scores loaded from it.
 struct Leaderboard {
   std::string id;
   std::vector<Score> scores;
@@ -51,6 +56,7 @@ struct Leaderboard {
   static void Declare(Class<Leaderboard>& c);
 };
 
+/// What the platform knows of the local user's play.
 struct PlayerStats {
   bool valid = false;
   int sessions = 0;
@@ -66,6 +72,7 @@ struct PageToken {
   static void Declare(Class<PageToken>& c);
 };
 
+/// One page of a leaderboard's scores.
 struct ScorePage {
   bool valid = false;
   int approximate_count = 0;

@@ -8,6 +8,7 @@ namespace Engine::UI {
 /// Takes every event of its element, and raises the entries of that kind with the event's data.
 class EventTrigger : public ScriptComponent, public EventHandler {
  public:
+  /// The callbacks that one kind of event raises.
   class Entry : public ControlEvent {
    public:
     EventKind kind = EventKind::kPointerClick;

@@ -12,6 +12,7 @@ struct FT_LibraryRec_;
 
 namespace Engine::UI {
 
+/// The face of a font that a text is drawn in.
 enum class FontStyle { kNormal = 0, kBold = 1, kItalic = 2, kBoldAndItalic = 3 };
 void Declare(Enum<FontStyle>& e);
 

@@ -9,6 +9,7 @@
 
 namespace Engine::UI {
 
+/// Where a text's lines lie in its rectangle.
 // clang-format off
 enum class TextAlignment {
   kUpperLeft, kUpperCenter, kUpperRight,
