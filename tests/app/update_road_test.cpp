@@ -238,7 +238,9 @@ TEST_F(UpdateRoadTest, ABundleThatUnpacksBeyondItsLimitIsRefused) {
   const StaticServer server(root / "site", root / "server.log");
   Configure(server.url(), R"("bundle_max_unpacked_bytes": 1048576)");
   root.Write("site/bomb.zip", WriteArchive({{"zeros", std::string(size_t{64} << 20, '\0')}}));
-  Release(1);
+  // What a start needs without the bundle: the drawing driver alone takes about 100 MB.
+  Install(1);
+  const size_t without_bundle = peak_bytes_;
   Publish("lua64/client/Main.lua", R"(
     local www
     function Main() www = Tessark.WWWEx(Tessark.GameMgr.instance.download_url .. "bomb.zip") end
@@ -251,7 +253,7 @@ TEST_F(UpdateRoadTest, ABundleThatUnpacksBeyondItsLimitIsRefused) {
   const std::string log = Start();
   EXPECT_THAT(log, HasSubstr("it unpacks to more than its limit of 1048576 bytes"));
   EXPECT_THAT(log, HasSubstr("the bundle is nil"));
-  EXPECT_LT(peak_bytes_, size_t{48} << 20);
+  EXPECT_LT(peak_bytes_, without_bundle + (size_t{32} << 20));
 }
 
 }  // namespace

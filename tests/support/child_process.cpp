@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +19,8 @@ namespace Tessark {
 namespace {
 
 constexpr auto kPoll = std::chrono::milliseconds(5);
+
+double Seconds(const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) * 1e-6; }
 
 std::vector<char*> Pointers(std::vector<std::string>& texts) {
   std::vector<char*> pointers;
@@ -71,8 +74,11 @@ std::optional<int> ChildProcess::Wait(std::chrono::milliseconds timeout) {
   const auto end = std::chrono::steady_clock::now() + timeout;
   while (!status_) {
     int status = 0;
-    if (waitpid(pid_, &status, WNOHANG) == pid_) {
+    rusage usage{};
+    if (wait4(pid_, &status, WNOHANG, &usage) == pid_) {
       status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      final_peak_bytes_ = size_t(usage.ru_maxrss) * 1024;
+      final_cpu_seconds_ = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
     } else if (std::chrono::steady_clock::now() >= end) {
       return std::nullopt;
     } else {
@@ -109,10 +115,12 @@ size_t ChildProcess::ResidentBytes() const {
 }
 
 size_t ChildProcess::PeakResidentBytes() const {
-  return status_ ? 0 : std::strtoull(ProcStatus("VmHWM").c_str(), nullptr, 10) * 1024;
+  return status_ ? final_peak_bytes_
+                 : std::strtoull(ProcStatus("VmHWM").c_str(), nullptr, 10) * 1024;
 }
 
 double ChildProcess::CpuSeconds() const {
+  if (status_) return final_cpu_seconds_;
   std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
   std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
   // The name in parentheses may hold spaces; the fields after it are plain.

@@ -33,10 +33,11 @@ class ChildProcess {
   /// Waits until the output contains `text`; false once it has ended or `timeout` has passed.
   bool WaitForOutput(const std::string& text, std::chrono::milliseconds timeout);
 
-  /// Resident memory now, and the most it has had, in bytes; 0 once it has ended.
+  /// Resident memory now, in bytes; 0 once it has ended.
   size_t ResidentBytes() const;
+  /// The most resident memory it has had so far, also once it has ended and been waited for.
   size_t PeakResidentBytes() const;
-  /// User and system time used so far, in seconds.
+  /// User and system time used so far, in seconds; once it has ended, all that it used.
   double CpuSeconds() const;
 
  private:
@@ -44,6 +45,8 @@ class ChildProcess {
 
   pid_t pid_ = -1;
   std::optional<int> status_;
+  size_t final_peak_bytes_ = 0;
+  double final_cpu_seconds_ = 0;
   std::string log_file_;
 };
 
