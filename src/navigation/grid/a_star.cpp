@@ -50,23 +50,6 @@ void AStar::SetWhenXOffestY(int num, int offest_y) {
   on_offest_y = offest_y;
 }
 
-template <class Visit>
-void AStar::ForEachNeighbour(Place from, const Visit& visit) const {
-  Grid& grid = *map;
-  const int shift = when_offest_y != 0 && (from.x + 1) % when_offest_y == 0 ? on_offest_y : 0;
-  bool is_even = true;
-  for (const DirectionInfo& step : dir_list.items()) {
-    is_even = !is_even;
-    Place to = from + step;
-    if (step.offest_x != 0) to.y += shift;
-    if (!IsInMap(to)) continue;
-    const int index = grid.CellIndex(to.x, to.y);
-    if (grid[index].is_wall) continue;
-    if (is_even && is_check_dir && (grid[index].is_block || !CornersAllow(to, from))) continue;
-    visit(index, to);
-  }
-}
-
 bool AStar::CornersAllow(Place to, Place from) const {
   return std::ranges::none_of(check_dir_list.items(), [&](const DirectionInfo& step) {
     const Place corner = to + step;
@@ -86,19 +69,23 @@ float AStar::CalculateH(Place p, Place end) {
 
 void AStar::Expand(int current, Place end) {
   Grid& grid = *map;
-  grid[current].is_closed = true;
-  const Place from{grid.RowOf(current), grid.ColumnOf(current)};
-  ForEachNeighbour(from, [&](int index, Place to) {
-    Grid::Cell& cell = grid[index];
-    const float g = grid[current].g + CalculateH(from, to) + cell.weight;
-    if (!grid.IsReached(cell)) {
-      grid.Reach(cell, current, g, CalculateH(to, end));
-      grid.open.Add(index, cell.h + g);
-    } else if (!cell.is_closed && cell.g > g) {
-      grid.Reach(cell, current, g, cell.h);
-      grid.open.Lower(index, cell.h + g);
-    }
-  });
+  Grid::Cell& from = grid[current];
+  from.is_closed = true;
+  const int x = grid.RowOf(current);
+  moves_.ForEach(grid, x, current - int64_t{x} * grid.columns(),
+                 [&](int index, int64_t to_x, int64_t to_y, float cost) {
+                   Grid::Cell& cell = grid[index];
+                   const bool is_reached = grid.IsReached(cell);
+                   if (is_reached && cell.is_closed) return;
+                   const float g = from.g + cost + cell.weight;
+                   if (!is_reached) {
+                     grid.Reach(cell, current, g, CalculateH({to_x, to_y}, end));
+                     grid.open.Add(index, cell.h + g);
+                   } else if (cell.g > g) {
+                     grid.Reach(cell, current, g, cell.h);
+                     grid.open.Lower(index, cell.h + g);
+                   }
+                 });
 }
 
 std::optional<AStar::Path> AStar::GetPath(int start_x, int start_y, int end_x, int end_y) {
@@ -108,6 +95,7 @@ std::optional<AStar::Path> AStar::GetPath(int start_x, int start_y, int end_x, i
   const int end = grid.CellIndex(end_x, end_y);
   if (grid[start].is_wall || grid[end].is_wall) return std::nullopt;
 
+  moves_.Plan(*this);
   grid.Reach(grid[start], Grid::kNoParent, 0, 0);
   grid.open.Add(start, 0);
   for (int iterations = 1; const std::optional<int> current = grid.open.TakeBest(); ++iterations) {
@@ -150,8 +138,10 @@ AStar::Path AStar::PathTo(const Grid& grid, int end) {
 
 List<Shared<Point>> AStar::GetDirectionsCanMove(const Point& point) const {
   List<Shared<Point>> cells;
-  ForEachNeighbour({point.x(), point.y()},
-                   [&](int index, Place) { cells.Add(Make<Point>(map, index)); });
+  Moves moves;
+  moves.Plan(*this);
+  moves.ForEach(*map, point.x(), point.y(),
+                [&](int index, int64_t, int64_t, float) { cells.Add(Make<Point>(map, index)); });
   return cells;
 }
 

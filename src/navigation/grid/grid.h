@@ -39,7 +39,10 @@ class Grid : public ArrayView {
   }
   int RowOf(int index) const { return index / columns_; }
   int ColumnOf(int index) const { return index % columns_; }
+  int rows() const { return rows_; }
+  int columns() const { return columns_; }
   Cell& operator[](int index) { return cells_[index]; }
+  const Cell& operator[](int index) const { return cells_[index]; }
 
   /// Forgets the last search.
   void Clean();

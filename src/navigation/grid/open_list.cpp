@@ -1,5 +1,6 @@
 #include "navigation/grid/open_list.h"
 
+#include <bit>
 #include <limits>
 
 namespace Tessark {
@@ -7,54 +8,75 @@ namespace {
 
 constexpr float kNeverSelected = std::numeric_limits<float>::max();
 
-/// NaN would break the heap's order.
-float Orderable(float f) { return f < kNeverSelected ? f : kNeverSelected; }
+/// Orders floats as unsigned integers: negative ones flipped whole, the others by their sign bit.
+/// NaN and what is not below the largest float sort with it, and both zeros as one.
+uint32_t OrderOf(float f) {
+  if (!(f < kNeverSelected)) f = kNeverSelected;
+  const auto bits = std::bit_cast<uint32_t>(f == 0 ? 0.0f : f);
+  return bits & 0x8000'0000u ? ~bits : bits | 0x8000'0000u;
+}
 
 }  // namespace
 
-OpenList::OpenList(int cell_count) : places_(cell_count) { heap_.reserve(cell_count); }
+OpenList::OpenList(int cell_count) : cell_of_turn_(cell_count), turn_of_cell_(cell_count) {
+  heap_.reserve(cell_count);
+}
 
 void OpenList::Clear() {
   heap_.clear();
   turns_ = 0;
+  open_count_ = 0;
 }
+
+OpenList::Key OpenList::KeyOf(float f, uint32_t turn) { return Key{OrderOf(f)} << 32 | turn; }
 
 void OpenList::Add(int cell, float f) {
-  heap_.emplace_back();
-  SiftUp(heap_.size() - 1, {Orderable(f), turns_++, cell});
+  cell_of_turn_[turns_] = cell;
+  turn_of_cell_[cell] = turns_;
+  Push(KeyOf(f, turns_++));
+  ++open_count_;
 }
 
-void OpenList::Lower(int cell, float f) {
-  SiftUp(places_[cell], {Orderable(f), heap_[places_[cell]].turn, cell});
-}
+void OpenList::Lower(int cell, float f) { Push(KeyOf(f, turn_of_cell_[cell])); }
 
 std::optional<int> OpenList::TakeBest() {
-  if (heap_.empty() || heap_.front().f == kNeverSelected) return std::nullopt;
-  const int best = heap_.front().cell;
-  const Entry last = heap_.back();
-  heap_.pop_back();
-  if (heap_.empty()) return best;
+  for (; !heap_.empty(); PopFront()) {
+    const Key best = heap_.front();
+    int& cell = cell_of_turn_[static_cast<uint32_t>(best)];
+    if (cell < 0) continue;
+    if (best >> 32 == OrderOf(kNeverSelected)) return std::nullopt;
+    const int taken = cell;
+    cell = ~cell;
+    PopFront();
+    --open_count_;
+    return taken;
+  }
+  return std::nullopt;
+}
 
+void OpenList::Push(Key key) {
+  heap_.push_back(key);
+  SiftUp(heap_.size() - 1, key);
+}
+
+void OpenList::PopFront() {
+  const Key last = heap_.back();
+  heap_.pop_back();
+  if (heap_.empty()) return;
   // The gap sinks to the bottom and the last entry rises from there, which takes fewer comparisons.
   size_t gap = 0;
   for (size_t child; (child = 2 * gap + 1) < heap_.size(); gap = child) {
     if (child + 1 < heap_.size() && heap_[child + 1] < heap_[child]) ++child;
-    Put(gap, heap_[child]);
+    heap_[gap] = heap_[child];
   }
   SiftUp(gap, last);
-  return best;
 }
 
-void OpenList::Put(size_t place, const Entry& entry) {
-  heap_[place] = entry;
-  places_[entry.cell] = static_cast<uint32_t>(place);
-}
-
-void OpenList::SiftUp(size_t place, Entry entry) {
-  for (; place > 0 && entry < heap_[(place - 1) / 2]; place = (place - 1) / 2) {
-    Put(place, heap_[(place - 1) / 2]);
+void OpenList::SiftUp(size_t place, Key key) {
+  for (; place > 0 && key < heap_[(place - 1) / 2]; place = (place - 1) / 2) {
+    heap_[place] = heap_[(place - 1) / 2];
   }
-  Put(place, entry);
+  heap_[place] = key;
 }
 
 }  // namespace Tessark
