@@ -85,7 +85,7 @@ class AStar : public HostObject {
   };
 
   bool IsInMap(Place place) const;
-  Grid::Cell& CellAt(Place place) const { return (*map)[map->CellIndex(place.x, place.y)]; }
+  int IndexOf(Place place) const { return map->CellIndex(place.x, place.y); }
 
   bool CornersAllow(Place to, Place from) const;
   bool IsCorner(Place corner, Place from) const;

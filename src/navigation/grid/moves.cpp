@@ -63,8 +63,9 @@ bool Moves::AreCornersClear(const Grid& grid, int64_t x, int64_t y, int64_t from
       Reject(grid, x + corner.x, y + corner.y);
       return false;
     }
-    const Grid::Cell& cell = grid[static_cast<int>(from + corner.cell)];
-    if (cell.is_wall || cell.weight > 0) return false;
+    if (grid.terrain(static_cast<int>(from + corner.cell)) & (Grid::kWall | Grid::kHeavy)) {
+      return false;
+    }
   }
   return true;
 }

@@ -77,9 +77,11 @@ void Moves::ForEach(const Grid& grid, int64_t x, int64_t y, const Visit& visit) 
       continue;
     }
     const int to = static_cast<int>(from + move.to.cell);
-    const Grid::Cell& cell = grid[to];
-    if (cell.is_wall) continue;
-    if (move.is_checked && (cell.is_block || !AreCornersClear(grid, x, y, from, move))) continue;
+    const uint8_t terrain = grid.terrain(to);
+    if (terrain & Grid::kWall) continue;
+    if (move.is_checked && (terrain & Grid::kBlock || !AreCornersClear(grid, x, y, from, move))) {
+      continue;
+    }
     visit(to, to_x, to_y, move.cost);
   }
 }

@@ -1,5 +1,6 @@
 #include "navigation/grid/open_list.h"
 
+#include <algorithm>
 #include <bit>
 #include <limits>
 
@@ -7,6 +8,10 @@ namespace Tessark {
 namespace {
 
 constexpr float kNeverSelected = std::numeric_limits<float>::max();
+
+/// Four children to a parent halve the levels that a taken entry's gap sinks through, and take one
+/// line of the cache.
+constexpr size_t kArity = 4;
 
 /// Orders floats as unsigned integers: negative ones flipped whole, the others by their sign bit.
 /// NaN and what is not below the largest float sort with it, and both zeros as one.
@@ -64,17 +69,22 @@ void OpenList::PopFront() {
   heap_.pop_back();
   if (heap_.empty()) return;
   // The gap sinks to the bottom and the last entry rises from there, which takes fewer comparisons.
+  const size_t count = heap_.size();
   size_t gap = 0;
-  for (size_t child; (child = 2 * gap + 1) < heap_.size(); gap = child) {
-    if (child + 1 < heap_.size() && heap_[child + 1] < heap_[child]) ++child;
-    heap_[gap] = heap_[child];
+  for (size_t first; (first = kArity * gap + 1) < count;) {
+    size_t best = first;
+    for (size_t child = first + 1; child < std::min(first + kArity, count); ++child) {
+      if (heap_[child] < heap_[best]) best = child;
+    }
+    heap_[gap] = heap_[best];
+    gap = best;
   }
   SiftUp(gap, last);
 }
 
 void OpenList::SiftUp(size_t place, Key key) {
-  for (; place > 0 && key < heap_[(place - 1) / 2]; place = (place - 1) / 2) {
-    heap_[place] = heap_[(place - 1) / 2];
+  for (; place > 0 && key < heap_[(place - 1) / kArity]; place = (place - 1) / kArity) {
+    heap_[place] = heap_[(place - 1) / kArity];
   }
   heap_[place] = key;
 }
