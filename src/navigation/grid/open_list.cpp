@@ -25,10 +25,14 @@ uint32_t OrderOf(float f) {
 
 OpenList::OpenList(int cell_count) : cell_of_turn_(cell_count), turn_of_cell_(cell_count) {
   heap_.reserve(cell_count);
+  ties_.reserve(cell_count);
 }
 
 void OpenList::Clear() {
   heap_.clear();
+  ties_.clear();
+  first_tie_ = 0;
+  tied_order_ = 0;
   turns_ = 0;
   open_count_ = 0;
 }
@@ -36,23 +40,42 @@ void OpenList::Clear() {
 OpenList::Key OpenList::KeyOf(float f, uint32_t turn) { return Key{OrderOf(f)} << 32 | turn; }
 
 void OpenList::Add(int cell, float f) {
-  cell_of_turn_[turns_] = cell;
-  turn_of_cell_[cell] = turns_;
-  Push(KeyOf(f, turns_++));
+  const uint32_t turn = turns_++;
+  cell_of_turn_[turn] = cell;
+  turn_of_cell_[cell] = turn;
   ++open_count_;
+  // The newest turn goes after every tie that is queued.
+  const uint32_t order = OrderOf(f);
+  if (order == tied_order_) {
+    ties_.push_back(turn);
+  } else {
+    Push(Key{order} << 32 | turn);
+  }
 }
 
 void OpenList::Lower(int cell, float f) { Push(KeyOf(f, turn_of_cell_[cell])); }
 
 std::optional<int> OpenList::TakeBest() {
-  for (; !heap_.empty(); PopFront()) {
-    const Key best = heap_.front();
+  while (first_tie_ < ties_.size() || !heap_.empty()) {
+    const Key tie =
+        first_tie_ < ties_.size() ? Key{tied_order_} << 32 | ties_[first_tie_] : ~Key{0};
+    const bool is_tie = heap_.empty() || tie < heap_.front();
+    const Key best = is_tie ? tie : heap_.front();
+    if (is_tie) {
+      ++first_tie_;
+    } else {
+      PopFront();
+    }
     int& cell = cell_of_turn_[static_cast<uint32_t>(best)];
     if (cell < 0) continue;
     if (best >> 32 == OrderOf(kNeverSelected)) return std::nullopt;
+    if (first_tie_ == ties_.size()) {
+      ties_.clear();
+      first_tie_ = 0;
+      tied_order_ = static_cast<uint32_t>(best >> 32);
+    }
     const int taken = cell;
     cell = ~cell;
-    PopFront();
     --open_count_;
     return taken;
   }
@@ -72,14 +95,27 @@ void OpenList::PopFront() {
   const size_t count = heap_.size();
   size_t gap = 0;
   for (size_t first; (first = kArity * gap + 1) < count;) {
-    size_t best = first;
-    for (size_t child = first + 1; child < std::min(first + kArity, count); ++child) {
-      if (heap_[child] < heap_[best]) best = child;
-    }
+    const size_t best = first + kArity <= count ? LeastOfFour(first) : LeastOf(first, count);
     heap_[gap] = heap_[best];
     gap = best;
   }
   SiftUp(gap, last);
+}
+
+/// Picks among the four without a branch, since each pick is a toss-up that a branch would often
+/// guess wrong.
+size_t OpenList::LeastOfFour(size_t first) const {
+  const size_t low = heap_[first + 1] < heap_[first] ? first + 1 : first;
+  const size_t high = heap_[first + 3] < heap_[first + 2] ? first + 3 : first + 2;
+  return heap_[high] < heap_[low] ? high : low;
+}
+
+size_t OpenList::LeastOf(size_t first, size_t end) const {
+  size_t best = first;
+  for (size_t child = first + 1; child < end; ++child) {
+    if (heap_[child] < heap_[best]) best = child;
+  }
+  return best;
 }
 
 void OpenList::SiftUp(size_t place, Key key) {

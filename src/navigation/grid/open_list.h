@@ -34,10 +34,19 @@ class OpenList {
   void Push(Key key);
   void PopFront();
   void SiftUp(size_t place, Key key);
+  size_t LeastOfFour(size_t first) const;
+  size_t LeastOf(size_t first, size_t end) const;
 
   /// A lowered cell leaves its old entry behind, to be passed over once the cell is taken: cheaper
   /// than keeping each cell's place in the heap up to date at every move.
   std::vector<Key> heap_;
+  /// The turns of cells added with the `f` that was taken last, in the order of their turns. Most
+  /// cells of a search are added with the same `f` as the cell that they are reached from, and
+  /// these pass by the heap.
+  std::vector<uint32_t> ties_;
+  size_t first_tie_ = 0;
+  /// The order of that `f`; none is 0.
+  uint32_t tied_order_ = 0;
   /// By turn, the cell, or its complement once it has been taken.
   std::vector<int> cell_of_turn_;
   std::vector<uint32_t> turn_of_cell_;
