@@ -1,11 +1,13 @@
 #include <lua.hpp>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <functional>
 #include <limits>
+#include <map>
 #include <numbers>
+#include <optional>
 
 #include "comparison.h"
 #include "core/boot/game_mgr.h"
@@ -69,14 +71,10 @@ constexpr int kMapSide = 512;
 constexpr int kQueries = 24;
 constexpr uint32_t kSeed = 18;
 
-struct Query {
-  GridMap::Cell from;
-  GridMap::Cell to;
-};
-
+/// A map and the queries that are timed on it: pairs of cells from and to.
 struct Trial {
   GridMap map;
-  std::vector<Query> queries;
+  std::vector<std::pair<GridMap::Cell, GridMap::Cell>> queries;
 };
 
 const Trial& TrialOn(GridMap (*make)(int, uint32_t)) {
@@ -84,8 +82,7 @@ const Trial& TrialOn(GridMap (*make)(int, uint32_t)) {
   auto found = trials.find(make);
   if (found == trials.end()) {
     GridMap map = make(kMapSide, kSeed);
-    std::vector<Query> queries;
-    for (const auto& [from, to] : map.Queries(kQueries, kSeed)) queries.push_back({from, to});
+    auto queries = map.Queries(kQueries, kSeed);
     found = trials.emplace(make, Trial{std::move(map), std::move(queries)}).first;
   }
   return found->second;
@@ -191,30 +188,58 @@ class TextbookAStar {
   uint32_t search_ = 0;
 };
 
-/// Times each query alone, keeps the best time of each over the iterations, and gives the median
-/// of those as the cost: the few long searches across a map say little of what a query costs.
-Loop MedianQuery(const Trial& trial, std::function<std::function<void(const Query&)>()> make) {
+/// The best time of each query over the iterations of a loop. Each is taken in processor time of
+/// this thread, so that a query loses nothing to other work on a busy machine.
+class BestTimes {
+ public:
+  explicit BestTimes(size_t count) : best_(count, std::numeric_limits<double>::infinity()) {}
+
+  template <class Work>
+  void Time(size_t query, const Work& work) {
+    const double start = Now();
+    work();
+    best_[query] = std::min(best_[query], Now() - start);
+  }
+
+  double operator[](size_t query) const { return best_[query]; }
+
+ private:
+  static double Now() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
+  }
+
+  std::vector<double> best_;
+};
+
+/// Gives a loop the median of `cost(query)` over the queries as its cost: the few long searches
+/// across a map say little of what a query costs.
+void ReportMedian(benchmark::State& state, size_t count,
+                  const std::function<double(size_t)>& cost) {
+  std::vector<double> costs;
+  for (size_t query = 0; query < count; ++query) costs.push_back(cost(query));
+  std::ranges::nth_element(costs, costs.begin() + count / 2);
+  state.counters[kCostCounter] = costs[count / 2];
+}
+
+/// Times each query alone. `make` gives the search of a query by its number, which is built anew
+/// for each run of the loop.
+Loop MedianQuery(const Trial& trial, std::function<std::function<void(size_t)>()> make) {
   return [&trial, make](benchmark::State& state) {
-    const std::function<void(const Query&)> search = make();
-    std::vector<double> best(trial.queries.size(), std::numeric_limits<double>::infinity());
+    const std::function<void(size_t)> search = make();
+    BestTimes times(trial.queries.size());
     for (auto _ : state) {
-      for (size_t i = 0; i < trial.queries.size(); ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        search(trial.queries[i]);
-        const std::chrono::duration<double, std::nano> took =
-            std::chrono::steady_clock::now() - start;
-        best[i] = std::min(best[i], took.count());
-      }
+      for (size_t i = 0; i < trial.queries.size(); ++i) times.Time(i, [&] { search(i); });
     }
-    std::ranges::nth_element(best, best.begin() + best.size() / 2);
-    state.counters[kCostCounter] = best[best.size() / 2];
+    ReportMedian(state, trial.queries.size(), [&](size_t i) { return times[i]; });
   };
 }
 
 Loop OurQueries(const Trial& trial) {
   return MedianQuery(trial, [&trial] {
-    return [finder = FinderOn(trial.map)](const Query& query) {
-      const auto& [from, to] = query;
+    return [&trial, finder = FinderOn(trial.map)](size_t query) {
+      const auto& [from, to] = trial.queries[query];
       benchmark::DoNotOptimize(finder->GetPath(from.first, from.second, to.first, to.second));
     };
   });
@@ -222,84 +247,137 @@ Loop OurQueries(const Trial& trial) {
 
 Loop TextbookQueries(const Trial& trial) {
   return MedianQuery(trial, [&trial] {
-    return [finder = std::make_shared<TextbookAStar>(trial.map)](const Query& query) {
-      benchmark::DoNotOptimize(finder->FindPath(query.from, query.to));
+    return [&trial, finder = std::make_shared<TextbookAStar>(trial.map)](size_t query) {
+      benchmark::DoNotOptimize(
+          finder->FindPath(trial.queries[query].first, trial.queries[query].second));
     };
   });
 }
 
-/// What a binding written by hand for this one method would do: the search in C++, and then the
-/// path pushed as a table of tables {x, y}.
-int FindAndPush(lua_State* L) {
-  auto& finder = *static_cast<AStar*>(lua_touserdata(L, lua_upvalueindex(1)));
-  const std::optional<AStar::Path> path = finder.GetPath(lua_tointeger(L, 1), lua_tointeger(L, 2),
-                                                         lua_tointeger(L, 3), lua_tointeger(L, 4));
-  lua_createtable(L, path->size(), 0);
-  for (int i = 0; i < path->size(); ++i) {
+/// A host whose scripts have `query(i)`, which finds the path of query i with `find`, a call on
+/// the four numbers in `q`, and takes every point of it at the indexes that `indexes` gives. A
+/// bound path pushes each point as it is taken.
+class ScriptedQueries {
+ public:
+  ScriptedQueries(const Trial& trial, std::string_view find, std::string_view indexes) {
+    std::string queries;
+    for (const auto& [from, to] : trial.queries) {
+      queries += fmt::format("{{{}, {}, {}, {}}}, ", from.first, from.second, to.first, to.second);
+    }
+    app_->Lua(fmt::format(R"(
+      local queries = {{{}}}
+      function query(i)
+        local q = queries[i]
+        local path, point = {}
+        for j = {} do point = path[j] end
+        return point
+      end)",
+                          queries, find, indexes));
+  }
+
+  lua_State* L() const { return LuaScriptMgr::Instance->lua->L(); }
+  TestApp& app() const { return *app_; }
+
+  void Run(size_t query) {
+    if (!query_) query_ = FromValue<Shared<LuaFunction>>(app_->GetGlobal("query"));
+    if (!query_->Invoke(query + 1)) throw Error("{}", app_->TakeErrors().front());
+  }
+
+ private:
+  std::shared_ptr<TestApp> app_ = std::make_shared<TestApp>();
+  Shared<LuaFunction> query_;
+};
+
+constexpr std::string_view kBoundPath = "finder:GetPath(q[1], q[2], q[3], q[4])";
+constexpr std::string_view kBoundIndexes = "0, path.Length - 1";
+
+Loop ScriptQueries(const Trial& trial) {
+  return MedianQuery(trial, [&trial] {
+    auto script = std::make_shared<ScriptedQueries>(trial, kBoundPath, kBoundIndexes);
+    script->app().SetGlobal("finder", ToValue(FinderOn(trial.map)));
+    return [script](size_t query) { script->Run(query); };
+  });
+}
+
+/// What a script adds to a search: the call, and a push of each point of the path. Each query is
+/// searched in C++ and from the script in turn, and the difference of their best times counts.
+Loop ScriptOverhead(const Trial& trial) {
+  return [&trial](benchmark::State& state) {
+    ScriptedQueries script(trial, kBoundPath, kBoundIndexes);
+    const Shared<AStar> finder = FinderOn(trial.map);
+    script.app().SetGlobal("finder", ToValue(finder));
+    BestTimes searches(trial.queries.size());
+    BestTimes calls(trial.queries.size());
+    for (auto _ : state) {
+      for (size_t i = 0; i < trial.queries.size(); ++i) {
+        const auto& [from, to] = trial.queries[i];
+        searches.Time(i, [&] {
+          benchmark::DoNotOptimize(finder->GetPath(from.first, from.second, to.first, to.second));
+        });
+        calls.Time(i, [&] { script.Run(i); });
+      }
+    }
+    ReportMedian(state, trial.queries.size(), [&](size_t i) { return calls[i] - searches[i]; });
+  };
+}
+
+/// What a function written by hand for one path would do: push its points as tables {x, y}.
+int PushPoints(lua_State* L) {
+  const auto& paths =
+      *static_cast<const std::vector<AStar::Path>*>(lua_touserdata(L, lua_upvalueindex(1)));
+  const AStar::Path& path = paths.at(lua_tointeger(L, 1) - 1);
+  lua_createtable(L, path.size(), 0);
+  for (int i = 0; i < path.size(); ++i) {
     lua_createtable(L, 0, 2);
-    lua_pushinteger(L, (*path)[i]->x);
+    lua_pushinteger(L, path[i]->x);
     lua_setfield(L, -2, "x");
-    lua_pushinteger(L, (*path)[i]->y);
+    lua_pushinteger(L, path[i]->y);
     lua_setfield(L, -2, "y");
     lua_rawseti(L, -2, i + 1);
   }
   return 1;
 }
 
-/// How a script finds a path with a query's four numbers, and walks the indexes of the path.
-struct ScriptSearch {
-  const char* call;
-  const char* indexes;
-};
-
-constexpr ScriptSearch kBound{"finder:GetPath", "0, path.Length - 1"};
-constexpr ScriptSearch kByHand{"find_and_push", "1, #path"};
-
-/// Runs every query of the trial from a script, which reads each point of each path. The cost is
-/// per query.
-Loop ScriptQueries(const Trial& trial, ScriptSearch search) {
-  return [&trial, search](benchmark::State& state) {
-    TestApp app;
+/// The paths of the queries, found beforehand, pushed from C and taken as the script above takes
+/// them.
+Loop PushedPaths(const Trial& trial) {
+  return [&trial](benchmark::State& state) {
     const Shared<AStar> finder = FinderOn(trial.map);
-    std::string queries;
+    std::vector<AStar::Path> paths;
     for (const auto& [from, to] : trial.queries) {
-      queries += fmt::format("{{{}, {}, {}, {}}},", from.first, from.second, to.first, to.second);
+      paths.push_back(finder->GetPath(from.first, from.second, to.first, to.second).value());
     }
-    app.Lua(fmt::format(R"(
-      local queries = {{{}}}
-      function run()
-        local sum = 0
-        for i = 1, #queries do
-          local q = queries[i]
-          local path = {}(q[1], q[2], q[3], q[4])
-          for j = {} do
-            local p = path[j]
-            sum = sum + p.x + p.y
-          end
-        end
-        return sum
-      end)",
-                        queries, search.call, search.indexes));
-    app.SetGlobal("finder", ToValue(finder));
-    lua_State* L = LuaScriptMgr::Instance->lua->L();
-    lua_pushlightuserdata(L, finder.get());
-    lua_pushcclosure(L, FindAndPush, 1);
-    lua_setglobal(L, "find_and_push");
-    const auto run = FromValue<Shared<LuaFunction>>(app.GetGlobal("run"));
+    ScriptedQueries script(trial, "push_points(i)", "1, #path");
+    lua_pushlightuserdata(script.L(), &paths);
+    lua_pushcclosure(script.L(), PushPoints, 1);
+    lua_setglobal(script.L(), "push_points");
+    BestTimes calls(trial.queries.size());
     for (auto _ : state) {
-      if (!run->Invoke()) throw Error("{}", app.TakeErrors().front());
+      for (size_t i = 0; i < trial.queries.size(); ++i) calls.Time(i, [&] { script.Run(i); });
     }
-    state.SetItemsProcessed(state.iterations() * trial.queries.size());
+    ReportMedian(state, trial.queries.size(), [&](size_t i) { return calls[i]; });
   };
+}
+
+/// Paths of 511 steps along the rows of a map without walls, whose search takes few more steps:
+/// what a script adds to them stands out of the noise of the search.
+const Trial& StraightPaths() {
+  static const Trial trial = [] {
+    Trial straight{GridMap(kMapSide), {}};
+    for (int i = 0; i < kQueries; ++i) {
+      straight.queries.push_back({{i * 20, 0}, {i * 20, kMapSide - 1}});
+    }
+    return straight;
+  }();
+  return trial;
 }
 
 bool CompareOn(const char* name, GridMap (*make)(int, uint32_t)) {
   const Trial& trial = TrialOn(make);
   return Compare({fmt::format("navigation: {} of 512 x 512, median query", name), OurQueries(trial),
                   "a textbook A*", TextbookQueries(trial), 1.25}) &&
-         Compare({fmt::format("navigation: {} of 512 x 512 from a script", name),
-                  ScriptQueries(trial, kBound), "the search, pushed as tables",
-                  ScriptQueries(trial, kByHand), 1});
+         Compare({fmt::format("navigation: {} of 512 x 512, from a script", name),
+                  ScriptQueries(trial), "a textbook A*", TextbookQueries(trial), 1.25});
 }
 
 void FramesOfMoves(benchmark::State& state) {
@@ -330,6 +408,9 @@ const bool kAdded[] = {
     CompareOn("a maze", GridMap::Maze),
     CompareOn("rooms", GridMap::Rooms),
     CompareOn("open ground", GridMap::Open),
+    Compare({"navigation: what a script adds to a path of 511 steps",
+             ScriptOverhead(StraightPaths()), "pushing its points from C",
+             PushedPaths(StraightPaths()), 1}),
     Compare({"navigation: 10,000 moves", FramesOfMoves, "a plain loop", PlainLoopOfMoves, 3}),
 };
 
