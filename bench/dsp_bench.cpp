@@ -1,7 +1,8 @@
 #include <fftw3.h>
 #include <fmt/core.h>
 
-#include <algorithm>
+#include <cstring>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -31,16 +32,36 @@ Bench::Loop OurTransform(int points) {
   };
 }
 
+/// FFTW's in-place transform of a size, with the buffer that its plan is for.
+struct FftwPlan {
+  std::shared_ptr<double> work;
+  std::shared_ptr<fftw_plan_s> plan;
+};
+
+/// Planned by measurement once in a run. Planning anew for each run of the loop made each round
+/// time another plan: FFTW picks among plans that differ by a few percent, by timings that a busy
+/// machine upsets, and eight plannings of 512 points gave six different plans.
+const FftwPlan& PlanFor(int points) {
+  static std::map<int, FftwPlan> plans;
+  auto found = plans.find(points);
+  if (found == plans.end()) {
+    std::shared_ptr<double> work(fftw_alloc_real(2 * points), fftw_free);
+    auto* values = reinterpret_cast<fftw_complex*>(work.get());
+    std::shared_ptr<fftw_plan_s> plan(
+        fftw_plan_dft_1d(points, values, values, FFTW_FORWARD, FFTW_MEASURE), fftw_destroy_plan);
+    found = plans.emplace(points, FftwPlan{std::move(work), std::move(plan)}).first;
+  }
+  return found->second;
+}
+
 Bench::Loop FftwTransform(int points) {
   return [points](benchmark::State& state) {
     const std::vector<double> input = Noise(2 * points);
-    const std::shared_ptr<double> work(fftw_alloc_real(input.size()), fftw_free);
-    auto* values = reinterpret_cast<fftw_complex*>(work.get());
-    const std::shared_ptr<fftw_plan_s> plan(
-        fftw_plan_dft_1d(points, values, values, FFTW_FORWARD, FFTW_MEASURE), fftw_destroy_plan);
+    const FftwPlan& fftw = PlanFor(points);
     for (auto _ : state) {
-      std::ranges::copy(input, work.get());
-      fftw_execute(plan.get());
+      // One block copy, as ours takes: a copy element by element was a third of the time.
+      std::memcpy(fftw.work.get(), input.data(), input.size() * sizeof(double));
+      fftw_execute(fftw.plan.get());
     }
   };
 }
