@@ -189,6 +189,8 @@ TEST_F(AStarTest, CellsOutliveTheirFinderAndBadSizesAreErrors) {
     finder:GetPath(1, 0, 1, 2)
     local cell = finder.map[1][2]
     same(finder:GetPathFramParents(nil, cell).Length, 2)
+    local start = cell.parent.parent
+    same(table.concat({cell.g, cell.h, cell.parent.f, cell.parent.h, start.g, start.h}, " "), "2 0 2 1 0 0")
     same(finder:GetDirectionsCanMove(cell.parent):Get(0), cell)
 
     fails("out of range", finder.GetPath, finder, 0, 0, 3, 0)

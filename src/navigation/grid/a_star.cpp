@@ -73,21 +73,21 @@ void AStar::Expand(int current, Place end) {
   Grid& grid = *map;
   Grid::Cell& from = grid[current];
   grid.Close(from);
+  const auto enter = [&](int index, int64_t to_x, int64_t to_y, float cost) {
+    Grid::Cell& cell = grid[index];
+    const bool is_reached = grid.IsReached(cell);
+    if (is_reached && grid.IsClosed(cell)) return;
+    const float g = from.g + cost + cell.weight;
+    if (!is_reached) {
+      grid.Reach(cell, current, g);
+      grid.open.Add(index, CalculateH({to_x, to_y}, end) + g);
+    } else if (cell.g > g) {
+      grid.Reach(cell, current, g);
+      grid.open.Lower(index, CalculateH({to_x, to_y}, end) + g);
+    }
+  };
   const int x = grid.RowOf(current);
-  moves_.ForEach(grid, x, current - int64_t{x} * grid.columns(),
-                 [&](int index, int64_t to_x, int64_t to_y, float cost) {
-                   Grid::Cell& cell = grid[index];
-                   const bool is_reached = grid.IsReached(cell);
-                   if (is_reached && grid.IsClosed(cell)) return;
-                   const float g = from.g + cost + cell.weight;
-                   if (!is_reached) {
-                     grid.Reach(cell, current, g);
-                     grid.open.Add(index, CalculateH({to_x, to_y}, end) + g);
-                   } else if (cell.g > g) {
-                     grid.Reach(cell, current, g);
-                     grid.open.Lower(index, CalculateH({to_x, to_y}, end) + g);
-                   }
-                 });
+  moves_.ForEach(grid, x, current - int64_t{x} * grid.columns(), enter);
 }
 
 std::optional<AStar::Path> AStar::GetPath(int start_x, int start_y, int end_x, int end_y) {

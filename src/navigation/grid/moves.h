@@ -16,7 +16,7 @@ class Moves {
   /// Has room for the moves that scripts give, so that planning them allocates nothing.
   Moves();
 
-  /// Reads the finder's settings as they are now; change none of them while this is in use.
+  /// Takes the finder's settings as they are now; a change to them counts from the next plan.
   void Plan(const AStar& finder);
 
   /// Calls `visit(cell, x, y, cost)` for each cell of `grid` that a move from (`x`, `y`) may
