@@ -264,7 +264,7 @@ class ScriptedQueries {
     for (const auto& [from, to] : trial.queries) {
       queries += fmt::format("{{{}, {}, {}, {}}}, ", from.first, from.second, to.first, to.second);
     }
-    app_->Lua(fmt::format(R"(
+    app_.Lua(fmt::format(R"(
       local queries = {{{}}}
       function query(i)
         local q = queries[i]
@@ -272,19 +272,19 @@ class ScriptedQueries {
         for j = {} do point = path[j] end
         return point
       end)",
-                          queries, find, indexes));
+                         queries, find, indexes));
+    query_ = FromValue<Shared<LuaFunction>>(app_.GetGlobal("query"));
   }
 
   lua_State* L() const { return LuaScriptMgr::Instance->lua->L(); }
-  TestApp& app() const { return *app_; }
+  TestApp& app() { return app_; }
 
   void Run(size_t query) {
-    if (!query_) query_ = FromValue<Shared<LuaFunction>>(app_->GetGlobal("query"));
-    if (!query_->Invoke(query + 1)) throw Error("{}", app_->TakeErrors().front());
+    if (!query_->Invoke(query + 1)) throw Error("{}", app_.TakeErrors().front());
   }
 
  private:
-  std::shared_ptr<TestApp> app_ = std::make_shared<TestApp>();
+  TestApp app_;
   Shared<LuaFunction> query_;
 };
 
