@@ -8,7 +8,7 @@ namespace Tessark {
 
 /// The open cells of a search. It gives the one with the least `f`, and of equals the one that was
 /// added first, just as a scan of a plain list would. It allocates when it is made, and again only
-/// in a search that lowers the `f` of more cells than the map has.
+/// in a search whose cells added and lowered outnumber those of the map.
 class OpenList {
  public:
   explicit OpenList(int cell_count);
