@@ -67,7 +67,7 @@ struct FftwPlan {
 /// picks among plans by timings that a busy machine upsets: eight plannings of 512 points gave six
 /// different plans, and runs that kept the one plan that they made differed by a quarter.
 const FftwPlan& PlanFor(int points) {
-  constexpr int kPlannings = 4;
+  constexpr int kPlannings = 8;
   constexpr int kTimings = 200;
   static std::map<int, FftwPlan> plans;
   auto found = plans.find(points);
