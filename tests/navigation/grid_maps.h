@@ -94,7 +94,10 @@ struct GridMap {
       }
     }
     for (int pillar = 0; pillar < side * side / 60; ++pillar) {
-      map.SetWall(between(2, side - 3), between(2, side - 3), true);
+      // Drawn one by one, since the order of a call's arguments is the compiler's.
+      const int y = between(2, side - 3);
+      const int x = between(2, side - 3);
+      map.SetWall(x, y, true);
     }
     return map;
   }
