@@ -10,6 +10,10 @@ namespace Bench {
 /// One timed loop. With `SetItemsProcessed`, its cost is taken per item and not per iteration.
 using Loop = std::function<void(benchmark::State&)>;
 
+/// A loop that times its items itself, to give their median say, sets this counter to its cost in
+/// nanoseconds.
+inline constexpr char kCostCounter[] = "cost";
+
 /// A case and the yardstick that it is measured against in the same run.
 struct Comparison {
   std::string name;

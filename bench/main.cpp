@@ -31,8 +31,15 @@ class CostReporter : public benchmark::BenchmarkReporter {
 
   void ReportRuns(const std::vector<Run>& runs) override {
     const Run& run = runs.front();
+    const auto own = run.counters.find(kCostCounter);
     const auto rate = run.counters.find("items_per_second");
-    cost = rate == run.counters.end() ? run.GetAdjustedRealTime() : 1e9 / rate->second.value;
+    if (own != run.counters.end()) {
+      cost = own->second.value;
+    } else if (rate != run.counters.end()) {
+      cost = 1e9 / rate->second.value;
+    } else {
+      cost = run.GetAdjustedRealTime();
+    }
   }
 };
 

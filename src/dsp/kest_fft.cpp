@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <numbers>
+#include <span>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -20,12 +21,34 @@ void CheckLengths(std::span<const double> xreal, std::span<const double> ximag) 
 
 /// The first n / 2 powers of the n-th part of `turn`. They come from repeated multiplication, whose
 /// slight drift is part of the results.
-std::vector<Complex> Twiddles(std::size_t n, double turn) {
+void FillTwiddles(std::vector<Complex>& twiddles, std::size_t n, double turn) {
   const Complex step = Complex::FromAngle(turn / n);
-  std::vector<Complex> twiddles(n / 2);
+  twiddles.resize(n / 2);
   Complex power(1);
   for (Complex& twiddle : twiddles) twiddle = std::exchange(power, step * power);
-  return twiddles;
+}
+
+/// Each product of the twiddles waits for the one before, which makes them as slow as a fifth of a
+/// transform of 512 points. So each thread keeps those of its last transform each way for the next
+/// one of the same size, up to a size whose table is still small; `fresh` holds larger ones.
+std::span<const Complex> Twiddles(std::size_t n, double turn, std::vector<Complex>& fresh) {
+  constexpr std::size_t kKept = std::size_t{1} << 16;
+  struct Kept {
+    std::size_t n = 0;
+    std::vector<Complex> twiddles;
+  };
+  thread_local Kept forward;
+  thread_local Kept inverse;
+  if (n > kKept) {
+    FillTwiddles(fresh, n, turn);
+    return fresh;
+  }
+  Kept& kept = turn < 0 ? forward : inverse;
+  if (kept.n != n) {
+    FillTwiddles(kept.twiddles, n, turn);
+    kept.n = n;
+  }
+  return kept.twiddles;
 }
 
 void Butterfly(Complex& low, Complex& high, Complex twiddle) {
@@ -110,7 +133,8 @@ ComplexArray KestFFT::IFFT2(std::span<const double> xreal, std::span<const doubl
 std::size_t KestFFT::Transform(std::span<double> xreal, std::span<double> ximag, double turn) {
   CheckLengths(xreal, ximag);
   const std::size_t n = std::bit_floor(xreal.size());
-  const std::vector<Complex> twiddles = Twiddles(n, turn);
+  std::vector<Complex> fresh;
+  const std::span<const Complex> twiddles = Twiddles(n, turn, fresh);
   bitrp(xreal, ximag, n);
 
   const Points points{xreal.data(), ximag.data(), n};

@@ -8,7 +8,8 @@
 namespace Tessark {
 
 /// The iterative, in-place transform on two parallel arrays, by decimation in time. It is the
-/// fastest of the three, and allocates only its twiddle factors.
+/// fastest of the three, and allocates only its twiddle factors, which each thread keeps for the
+/// next transform of the same size and direction.
 ///
 /// Each function transforms the first n entries, n being the largest power of two that `xreal`
 /// holds. It throws `std::out_of_range` when `xreal` is shorter than 2 or longer than `ximag`.

@@ -1,8 +1,11 @@
 #include "navigation/grid/a_star.h"
 
+#include <map>
 #include <random>
+#include <string>
 
 #include "navigation/grid/grid_records.h"
+#include "navigation/grid_maps.h"
 #include "navigation/list_finder.h"
 #include "support/allocations.h"
 #include "support/host_test.h"
@@ -67,6 +70,89 @@ TEST_F(AStarTest, GivesTheSameAnswersAsPlainLists) {
   EXPECT_GT(gave_up, 50);
 }
 
+/// A map as a script would set a finder up for it: eight moves, of which the diagonal ones cut no
+/// corner. A dressed map also has weights and blocked cells, and a staggered one shifts a move out
+/// of every second row.
+struct Setting {
+  const char* name;
+  GridMap (*make)(int side, uint32_t seed);
+  bool is_dressed = false;
+  bool is_staggered = false;
+  int limit = 1'000'000;
+};
+
+const Setting kSettings[] = {
+    {"maze", GridMap::Maze},
+    {"rooms", GridMap::Rooms},
+    {"open ground", GridMap::Open},
+    {"dressed maze", GridMap::Maze, true, false, 120},
+    {"dressed rooms", GridMap::Rooms, true},
+    {"dressed open ground", GridMap::Open, true},
+    {"staggered rooms", GridMap::Rooms, true, true},
+    {"staggered open ground", GridMap::Open, false, true, 2000},
+};
+
+ListFinder ListsOn(const Setting& setting, int side) {
+  const GridMap map = setting.make(side, 5);
+  ListFinder lists(side, side, setting.limit);
+  std::mt19937 random(11);
+  for (ListFinder::Cell& cell : lists.cells) {
+    cell.is_wall = map.IsWall(cell.x, cell.y);
+    if (!setting.is_dressed) continue;
+    cell.is_block = random() % 20 == 0;
+    cell.weight = random() % 8 == 0 ? static_cast<float>(random() % 30) / 8 : 0;
+  }
+  lists.directions = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+  lists.checks = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+  if (setting.is_staggered) std::tie(lists.stagger_period, lists.stagger_shift) = std::pair(2, -1);
+  return lists;
+}
+
+/// Queries between cells of the largest region, and a few from or to anywhere.
+std::vector<std::pair<ListFinder::Step, ListFinder::Step>> QueriesOn(const Setting& setting,
+                                                                     int side, int count) {
+  auto queries = setting.make(side, 5).Queries(count, 3);
+  for (int i = 0; i < count / 8; ++i) queries[i].second = {i * 7 % side, i * 13 % side};
+  return queries;
+}
+
+TEST_F(AStarTest, GivesTheSameAnswersAsPlainListsOnMapsOfEachKind) {
+  std::map<std::string, int> outcomes;
+  for (const Setting& setting : kSettings) {
+    ListFinder lists = ListsOn(setting, 32);
+    const Shared<AStar> finder = FinderLike(lists);
+    for (const auto& [from, to] : QueriesOn(setting, 32, 12)) {
+      const Steps wanted = lists.Find(from, to);
+      ASSERT_EQ(StepsOf(finder->GetPath(from.first, from.second, to.first, to.second)), wanted)
+          << setting.name << " from " << testing::PrintToString(from) << " to "
+          << testing::PrintToString(to);
+      ++outcomes[!wanted ? "none" : wanted->empty() ? "gave up" : "found"];
+    }
+  }
+  EXPECT_GT(outcomes["found"], 60);
+  EXPECT_GT(outcomes["none"], 0);
+  EXPECT_GT(outcomes["gave up"], 0);
+}
+
+/// On maps too large for plain lists to search in good time, the paths must stay those that the
+/// finder gave when it was last checked against them: these are their digests.
+TEST_F(AStarTest, KeepsItsPathsOnLargeMaps) {
+  const uint64_t kDigests[] = {5396663040736999032u,  17765800839097231803u, 17499375061139453986u,
+                               3560682969650816706u,  9665184767743589317u,  3124820894243177358u,
+                               11984333341503116476u, 2302754638867127669u};
+  for (size_t i = 0; i < std::size(kSettings); ++i) {
+    const Shared<AStar> finder = FinderLike(ListsOn(kSettings[i], 256));
+    uint64_t digest = 14695981039346656037u;
+    const auto add = [&digest](int64_t value) { digest = (digest ^ value) * 1099511628211u; };
+    for (const auto& [from, to] : QueriesOn(kSettings[i], 256, 40)) {
+      const Steps steps = StepsOf(finder->GetPath(from.first, from.second, to.first, to.second));
+      add(steps ? static_cast<int64_t>(steps->size()) : -1);
+      for (const auto& [x, y] : steps.value_or(std::vector<ListFinder::Step>())) add(x * 256 + y);
+    }
+    EXPECT_EQ(digest, kDigests[i]) << kSettings[i].name;
+  }
+}
+
 TEST_F(AStarTest, ASearchAllocatesOnlyItsResult) {
   ListFinder lists(64, 64, 100000);
   lists.directions = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
@@ -103,6 +189,8 @@ TEST_F(AStarTest, CellsOutliveTheirFinderAndBadSizesAreErrors) {
     finder:GetPath(1, 0, 1, 2)
     local cell = finder.map[1][2]
     same(finder:GetPathFramParents(nil, cell).Length, 2)
+    local start = cell.parent.parent
+    same(table.concat({cell.g, cell.h, cell.parent.f, cell.parent.h, start.g, start.h}, " "), "2 0 2 1 0 0")
     same(finder:GetDirectionsCanMove(cell.parent):Get(0), cell)
 
     fails("out of range", finder.GetPath, finder, 0, 0, 3, 0)

@@ -15,26 +15,28 @@ bool AStar::IsInMap(Place place) const {
 }
 
 void AStar::SetMapPoint(int x, int y, int is_wall) {
-  if (IsInMap({x, y})) CellAt({x, y}).is_wall = is_wall != 0;
+  if (IsInMap({x, y})) map->SetTerrain(IndexOf({x, y}), Grid::kWall, is_wall != 0);
 }
 
 void AStar::SetMapWeight(int x, int y, float weight) {
-  if (IsInMap({x, y})) CellAt({x, y}).weight = weight;
+  if (IsInMap({x, y})) map->SetWeight(IndexOf({x, y}), weight);
 }
 
 void AStar::SetMapGridIsBlock(int x, int y, int is_block) {
-  if (IsInMap({x, y})) CellAt({x, y}).is_block = is_block != 0;
+  if (IsInMap({x, y})) map->SetTerrain(IndexOf({x, y}), Grid::kBlock, is_block != 0);
 }
 
 void AStar::GetMapWeight(int x, int y) const {
-  Log::Info("========weight========={}", CellAt({x, y}).weight);
+  Log::Info("========weight========={}", map->weight(IndexOf({x, y})));
 }
 
 void AStar::PrintMapPoints() const {
   std::string text;
   for (int x = row_count; x > 0; --x) {
     CheckIndex(x - 1, map->Count());
-    for (int y = 0; y < column_count; ++y) text += CellAt({x - 1, y}).is_wall ? "1  " : "0  ";
+    for (int y = 0; y < column_count; ++y) {
+      text += map->terrain(IndexOf({x - 1, y})) & Grid::kWall ? "1  " : "0  ";
+    }
     text += '\n';
   }
   Log::Write(LogType::kLog, text);
@@ -50,28 +52,11 @@ void AStar::SetWhenXOffestY(int num, int offest_y) {
   on_offest_y = offest_y;
 }
 
-template <class Visit>
-void AStar::ForEachNeighbour(Place from, const Visit& visit) const {
-  Grid& grid = *map;
-  const int shift = when_offest_y != 0 && (from.x + 1) % when_offest_y == 0 ? on_offest_y : 0;
-  bool is_even = true;
-  for (const DirectionInfo& step : dir_list.items()) {
-    is_even = !is_even;
-    Place to = from + step;
-    if (step.offest_x != 0) to.y += shift;
-    if (!IsInMap(to)) continue;
-    const int index = grid.CellIndex(to.x, to.y);
-    if (grid[index].is_wall) continue;
-    if (is_even && is_check_dir && (grid[index].is_block || !CornersAllow(to, from))) continue;
-    visit(index, to);
-  }
-}
-
 bool AStar::CornersAllow(Place to, Place from) const {
   return std::ranges::none_of(check_dir_list.items(), [&](const DirectionInfo& step) {
     const Place corner = to + step;
     if (!IsCorner(corner, from)) return false;
-    return !IsInMap(corner) || CellAt(corner).is_wall || CellAt(corner).weight > 0;
+    return !IsInMap(corner) || (map->terrain(IndexOf(corner)) & (Grid::kWall | Grid::kHeavy)) != 0;
   });
 }
 
@@ -86,19 +71,23 @@ float AStar::CalculateH(Place p, Place end) {
 
 void AStar::Expand(int current, Place end) {
   Grid& grid = *map;
-  grid[current].is_closed = true;
-  const Place from{grid.RowOf(current), grid.ColumnOf(current)};
-  ForEachNeighbour(from, [&](int index, Place to) {
+  Grid::Cell& from = grid[current];
+  grid.Close(from);
+  const auto enter = [&](int index, int64_t to_x, int64_t to_y, float cost) {
     Grid::Cell& cell = grid[index];
-    const float g = grid[current].g + CalculateH(from, to) + cell.weight;
-    if (!grid.IsReached(cell)) {
-      grid.Reach(cell, current, g, CalculateH(to, end));
-      grid.open.Add(index, cell.h + g);
-    } else if (!cell.is_closed && cell.g > g) {
-      grid.Reach(cell, current, g, cell.h);
-      grid.open.Lower(index, cell.h + g);
+    const bool is_reached = grid.IsReached(cell);
+    if (is_reached && grid.IsClosed(cell)) return;
+    const float g = from.g + cost + cell.weight;
+    if (!is_reached) {
+      grid.Reach(cell, current, g);
+      grid.open.Add(index, CalculateH({to_x, to_y}, end) + g);
+    } else if (cell.g > g) {
+      grid.Reach(cell, current, g);
+      grid.open.Lower(index, CalculateH({to_x, to_y}, end) + g);
     }
-  });
+  };
+  const int x = grid.RowOf(current);
+  moves_.ForEach(grid, x, current - int64_t{x} * grid.columns(), enter);
 }
 
 std::optional<AStar::Path> AStar::GetPath(int start_x, int start_y, int end_x, int end_y) {
@@ -106,13 +95,15 @@ std::optional<AStar::Path> AStar::GetPath(int start_x, int start_y, int end_x, i
   grid.Clean();
   const int start = grid.CellIndex(start_x, start_y);
   const int end = grid.CellIndex(end_x, end_y);
-  if (grid[start].is_wall || grid[end].is_wall) return std::nullopt;
+  if ((grid.terrain(start) | grid.terrain(end)) & Grid::kWall) return std::nullopt;
 
-  grid.Reach(grid[start], Grid::kNoParent, 0, 0);
+  grid.Aim(end);
+  moves_.Plan(*this);
+  grid.Reach(grid[start], Grid::kNoParent, 0);
   grid.open.Add(start, 0);
   for (int iterations = 1; const std::optional<int> current = grid.open.TakeBest(); ++iterations) {
     Expand(*current, {end_x, end_y});
-    if (grid.IsReached(grid[end]) && !grid[end].is_closed) return PathTo(grid, end);
+    if (grid.IsReached(grid[end]) && !grid.IsClosed(grid[end])) return PathTo(grid, end);
     if (iterations > max_dit) {
       const bool is_exhausted = grid.open.empty();
       Log::Warning("路径过远");
@@ -150,8 +141,10 @@ AStar::Path AStar::PathTo(const Grid& grid, int end) {
 
 List<Shared<Point>> AStar::GetDirectionsCanMove(const Point& point) const {
   List<Shared<Point>> cells;
-  ForEachNeighbour({point.x(), point.y()},
-                   [&](int index, Place) { cells.Add(Make<Point>(map, index)); });
+  Moves moves;
+  moves.Plan(*this);
+  moves.ForEach(*map, point.x(), point.y(),
+                [&](int index, int64_t, int64_t, float) { cells.Add(Make<Point>(map, index)); });
   return cells;
 }
 

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "navigation/grid/grid.h"
+#include "navigation/grid/moves.h"
 #include "navigation/grid/vector_2p.h"
 
 namespace Tessark {
@@ -84,16 +85,17 @@ class AStar : public HostObject {
   };
 
   bool IsInMap(Place place) const;
-  Grid::Cell& CellAt(Place place) const { return (*map)[map->CellIndex(place.x, place.y)]; }
+  int IndexOf(Place place) const { return map->CellIndex(place.x, place.y); }
 
-  template <class Visit>
-  void ForEachNeighbour(Place from, const Visit& visit) const;
   bool CornersAllow(Place to, Place from) const;
   bool IsCorner(Place corner, Place from) const;
 
   void Expand(int current, Place end);
   static float CalculateH(Place p, Place end);
   static Path PathTo(const Grid& grid, int end);
+
+  /// Planned afresh for each search, in storage that the searches share.
+  Moves moves_;
 };
 
 }  // namespace Tessark

@@ -16,7 +16,8 @@ class Row : public ArrayView {
   int columns_;
 };
 
-static_assert(sizeof(Grid::Cell) <= 24, "with the open list, a cell takes 40 bytes");
+static_assert(sizeof(Grid::Cell) == 16,
+              "with its terrain and the open list, a cell takes 37 bytes");
 
 int CellCount(int rows, int columns) {
   if (rows < 0 || columns < 0 ||
@@ -29,18 +30,39 @@ int CellCount(int rows, int columns) {
 }  // namespace
 
 Grid::Grid(int rows, int columns)
-    : open(CellCount(rows, columns)), rows_(rows), columns_(columns), cells_(rows * columns) {}
+    : open(CellCount(rows, columns)),
+      rows_(rows),
+      columns_(columns),
+      cells_(rows * columns),
+      terrain_(rows * columns) {}
+
+void Grid::SetTerrain(int index, Terrain kind, bool is_set) {
+  terrain_[index] = is_set ? terrain_[index] | kind : terrain_[index] & ~kind;
+}
+
+void Grid::SetWeight(int index, float weight) {
+  cells_[index].weight = weight;
+  SetTerrain(index, kHeavy, weight > 0);
+}
 
 void Grid::Clean() {
   open.Clear();
-  if (++search_ != 0) return;
-  for (Cell& cell : cells_) cell.search = 0;
-  search_ = 1;
+  search_ += 2;
+  if (search_ != 0) return;
+  for (Cell& cell : cells_) cell.stamp = 0;
+  search_ = 2;
 }
 
-Grid::Cell Grid::Read(int index) const {
+void Grid::Aim(int end) { end_ = end; }
+
+Grid::Reading Grid::Read(int index) const {
   const Cell& cell = cells_[index];
-  return IsReached(cell) ? cell : Cell{cell.weight, cell.is_wall, cell.is_block};
+  if (!IsReached(cell)) return {};
+  // Only the start has no parent, and its `h` is never counted.
+  if (cell.parent == kNoParent) return {kNoParent, cell.g, 0};
+  const int64_t rows = std::abs(RowOf(end_) - RowOf(index));
+  const int64_t columns = std::abs(ColumnOf(end_) - ColumnOf(index));
+  return {cell.parent, cell.g, static_cast<float>(rows + columns)};
 }
 
 Value Grid::Get(int row) const {
@@ -63,9 +85,9 @@ void Point::Declare(Class<Point>& c) {
   c.Property<&Point::x>("x");
   c.Property<&Point::y>("y");
   c.Property<&Point::parent>("parent");
-  c.Property("weight", [](Point& p) { return p.cell().weight; });
-  c.Property("is_wall", [](Point& p) { return p.cell().is_wall; });
-  c.Property("is_block", [](Point& p) { return p.cell().is_block; });
+  c.Property("weight", [](Point& p) { return p.grid->weight(p.index); });
+  c.Property("is_wall", [](Point& p) { return (p.grid->terrain(p.index) & Grid::kWall) != 0; });
+  c.Property("is_block", [](Point& p) { return (p.grid->terrain(p.index) & Grid::kBlock) != 0; });
   c.Property("f", [](Point& p) { return p.grid->Read(p.index).g + p.grid->Read(p.index).h; });
   c.Property("g", [](Point& p) { return p.grid->Read(p.index).g; });
   c.Property("h", [](Point& p) { return p.grid->Read(p.index).h; });

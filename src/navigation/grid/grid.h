@@ -15,14 +15,26 @@ class Grid : public ArrayView {
   static constexpr int64_t kMaxCells = 4096 * 4096;
   static constexpr int kNoParent = -1;
 
+  /// What a search looks at first, a byte a cell: what keeps a move out.
+  enum Terrain : uint8_t {
+    kWall = 1,
+    kBlock = 2,
+    /// A weight above 0, which a diagonal move may not pass beside.
+    kHeavy = 4,
+  };
+
+  /// A cell's weight and what a search keeps of it: 16 bytes, so that entering a cell takes one
+  /// line of the cache.
   struct Cell {
     float weight = 0;
-    bool is_wall = false;
-    bool is_block = false;
+    /// These count only while `stamp` is the search's, so no search has to clean the map.
+    uint32_t stamp = 0;
+    int parent = kNoParent;
+    float g = 0;
+  };
 
-    // These count only while `search` is the grid's, so no search has to clean the map.
-    bool is_closed = false;
-    uint32_t search = 0;
+  /// A cell as the last search left it.
+  struct Reading {
     int parent = kNoParent;
     float g = 0;
     float h = 0;
@@ -39,19 +51,32 @@ class Grid : public ArrayView {
   }
   int RowOf(int index) const { return index / columns_; }
   int ColumnOf(int index) const { return index % columns_; }
+  int rows() const { return rows_; }
+  int columns() const { return columns_; }
+
   Cell& operator[](int index) { return cells_[index]; }
+  uint8_t terrain(int index) const { return terrain_[index]; }
+  float weight(int index) const { return cells_[index].weight; }
+  void SetTerrain(int index, Terrain kind, bool is_set);
+  void SetWeight(int index, float weight);
 
   /// Forgets the last search.
   void Clean();
+  /// Where the search that starts now leads, which the cells' `h` counts to.
+  void Aim(int end);
 
-  /// Whether the current search has reached the cell.
-  bool IsReached(const Cell& cell) const { return cell.search == search_; }
-  void Reach(Cell& cell, int parent, float g, float h) const {
-    cell = {cell.weight, cell.is_wall, cell.is_block, false, search_, parent, g, h};
+  /// Whether the current search has reached the cell, and whether it has closed it.
+  bool IsReached(const Cell& cell) const { return (cell.stamp & ~1u) == search_; }
+  bool IsClosed(const Cell& cell) const { return cell.stamp == search_ + 1; }
+  void Reach(Cell& cell, int parent, float g) const {
+    cell.stamp = search_;
+    cell.parent = parent;
+    cell.g = g;
   }
+  void Close(Cell& cell) const { cell.stamp = search_ + 1; }
 
-  /// The cell with the current search's values, which are clean where it did not get to.
-  Cell Read(int index) const;
+  /// Clean where the last search did not get to.
+  Reading Read(int index) const;
 
   int Count() const override { return rows_; }
   Value Get(int row) const override;
@@ -60,7 +85,10 @@ class Grid : public ArrayView {
   int rows_;
   int columns_;
   std::vector<Cell> cells_;
-  uint32_t search_ = 1;
+  std::vector<uint8_t> terrain_;
+  /// Even; a closed cell's stamp is one more.
+  uint32_t search_ = 2;
+  int end_ = 0;
 };
 
 /// One cell of a grid, which it keeps alive.
@@ -73,7 +101,6 @@ class Point : public HostObject {
 
   int x() const { return grid->RowOf(index); }
   int y() const { return grid->ColumnOf(index); }
-  Grid::Cell& cell() const { return (*grid)[index]; }
   Shared<Point> parent() const;
 
   bool Equals(const HostObject& other) const override;
