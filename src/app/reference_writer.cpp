@@ -135,7 +135,9 @@ std::string ReferenceWriter::Write() const {
   std::array<int, 3> counts{};
   for (const Type* type : Types::All()) {
     if (type->table == Type::Table::kNone) continue;
-    ++counts.at(static_cast<size_t>(type->table));
+    // A class whose objects reach the scripts without a table of its own counts as a class.
+    const bool has_members_only = type->table == Type::Table::kMembersOnly;
+    ++counts.at(has_members_only ? 0 : static_cast<size_t>(type->table));
     const Declaration* declaration = Find(*type);
     by_folder[declaration ? declaration->folder : "platform"].push_back(type);
   }
@@ -173,7 +175,16 @@ void ReferenceWriter::WriteClass(std::string& out, const Type& type) const {
     }
     return;
   }
-  out += type.table == Type::Table::kStatic ? "Table of functions" : "Class";
+  switch (type.table) {
+    case Type::Table::kStatic:
+      out += "Table of functions";
+      break;
+    case Type::Table::kMembersOnly:
+      out += "Class without a table, whose objects scripts are given";
+      break;
+    default:
+      out += "Class";
+  }
   if (type.base) out += "; base " + Link(*type.base);
   if (declaration) out += "; in " + Code(declaration->header);
   out += ".\n";

@@ -15,17 +15,18 @@ using testing::Not;
 
 class ReferenceTest : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    LuaBinder::RegisterClasses();
-    reference = new std::string(ReferenceWriter(TestApp::kShowcase + "/../../src").Write());
+  /// Written once, inside the first test, so that a writer that throws fails that test.
+  static const std::string& Reference() {
+    static const std::string reference = [] {
+      LuaBinder::RegisterClasses();
+      return ReferenceWriter(TestApp::kShowcase + "/../../src").Write();
+    }();
+    return reference;
   }
-  static void TearDownTestSuite() { delete reference; }
-
-  static inline std::string* reference = nullptr;
 };
 
 TEST_F(ReferenceTest, EveryClassTableHasTheContractOfItsHeader) {
-  const std::vector<std::string_view> lines = Split(*reference, '\n');
+  const std::vector<std::string_view> lines = Split(Reference(), '\n');
   int classes = 0;
   for (size_t i = 0; i + 2 < lines.size(); ++i) {
     if (!lines[i].starts_with("### ")) continue;
@@ -53,16 +54,19 @@ TEST_F(ReferenceTest, EachEntryGivesKindTypesAndAccess) {
            "([Engine.Shader](#Engine.Shader))"
            " → [Engine.Material](#Engine.Material) or nil<br>([Engine.Material](#Engine.Material))",
            "| `Linear` | 0 |",
+           // A class whose objects reach the scripts without a table.
+           "Class without a table, whose objects scripts are given; base "
+           "[Engine.UI.ScrollCell](#Engine.UI.ScrollCell); in `ui/scroll/my_scroll_ui_item.h`.",
            // A nested class declared out of line, and a container of a template.
            "### <a id=\"Tessark.Util.Loader\"></a>Tessark.Util.Loader\n\nKeeps",
            "### <a id=\"List_string\"></a>List_string\n\nA sequence that the host and the scripts "
            "share: a copy is the same sequence, and keeps it alive.\n",
        }) {
-    EXPECT_THAT(*reference, HasSubstr(entry));
+    EXPECT_THAT(Reference(), HasSubstr(entry));
   }
   // Classes without a table, such as the debug camera, and hidden members are left out.
-  EXPECT_THAT(*reference, Not(HasSubstr("Controller")));
-  EXPECT_LT(reference->find("\n## platform\n"), reference->find("\n## core\n"));
+  EXPECT_THAT(Reference(), Not(HasSubstr("Controller")));
+  EXPECT_LT(Reference().find("\n## platform\n"), Reference().find("\n## core\n"));
 }
 
 }  // namespace
