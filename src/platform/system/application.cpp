@@ -17,6 +17,12 @@ void SetLayers(AppSettings& settings, std::vector<std::string> layers) {
   settings.layers = std::move(layers);
 }
 
+void SetFrameRate(AppSettings& settings, int rate) {
+  constexpr int kFastest = 1000;
+  if (rate < 1 || rate > kFastest) throw Error("a frame rate from 1 to {} expected", kFastest);
+  settings.frame_rate = rate;
+}
+
 }  // namespace
 
 void Declare(Enum<Platform>& e) {
@@ -35,6 +41,9 @@ void AppSettings::Declare(Class<AppSettings>& c) {
   c.Field<&AppSettings::development>("development");
   c.Field<&AppSettings::editor>("editor");
   c.Field<&AppSettings::download_stall_seconds>("download_stall_seconds");
+  c.Property(
+      "frame_rate", [](AppSettings& self) { return self.frame_rate; },
+      [](AppSettings& self, int rate) { SetFrameRate(self, rate); });
 }
 
 const std::string& Application::data_folder() { return World::Current().launch().data_folder; }

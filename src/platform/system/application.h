@@ -23,6 +23,8 @@ class AppSettings : public HostObject {
   bool editor = false;
   /// How long a download may go without moving a byte before it fails.
   float download_stall_seconds = 30;
+  /// How many frames a second a paced run draws.
+  int frame_rate = 60;
 
   static void Declare(Class<AppSettings>& c);
 };
