@@ -7,6 +7,7 @@
 
 #include "app/runner.h"
 #include "core/boot/skip_engine_logo.h"
+#include "platform/base/log.h"
 #include "platform/system/screen.h"
 
 namespace Tessark {
@@ -93,7 +94,10 @@ int main(int argc, char** argv) {
   try {
     const auto options = Tessark::ReadOptions(argc, argv);
     const std::jthread skip_logo = Tessark::SkipEngineLogo::CancelSplashScreen();
-    return options ? Tessark::Runner(options->launch).Run(options->frames) : 0;
+    if (!options) return 0;
+    const int status = Tessark::Runner(options->launch).Run(options->frames);
+    Engine::Log::ShowHeldRepeats();
+    return status;
   } catch (const std::exception& failure) {
     fmt::print(stderr, "tessark: {}\n", failure.what());
     return Tessark::kCannotStart;

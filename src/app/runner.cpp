@@ -10,6 +10,7 @@
 #include "platform/assets/assets.h"
 #include "platform/assets/authored_file.h"
 #include "platform/base/files.h"
+#include "platform/base/log.h"
 #include "platform/render/device/window.h"
 #include "platform/scene/scene.h"
 #include "platform/system/splash_screen.h"
@@ -63,6 +64,8 @@ int Runner::Run(std::optional<int> frames) {
     if (ShouldStop()) break;
     world_.RunFrame(seconds);
   }
+  // Before the lines of the scene's end.
+  Log::ShowHeldRepeats();
   return Application::exit_code().value_or(0);
 }
 
