@@ -247,6 +247,26 @@ TEST_F(RunnerTest, TheStarterAppRunsWithoutAnError) {
   EXPECT_THAT(messages, testing::AllOf(HasSubstr("GotoState: 1 to 3"), Not(HasErrorLine())));
 }
 
+TEST_F(RunnerTest, TheStarterShowsTheFirstScriptErrorInItsConsole) {
+  const std::string starter = root / "starter";
+  std::filesystem::copy(kShowcase + "/../starter", starter,
+                        std::filesystem::copy_options::recursive);
+  const std::string main = starter + "/scripts/client/Main.lua";
+  const std::string script = Files::Read(main);
+  for (const bool mistyped : {false, true}) {
+    Files::Write(main, (mistyped ? ReplaceAll(script, "Vector3(", "Vectr3(") : script) + R"(
+      function LateUpdate()
+        if Engine.Time.frame_count == 10 then
+          local console = Tessark.GameMgr.instance.out_log.in_game_debug_log_mgr
+          Debugger.Log("the popup shows: " .. tostring(console.popup_position.x >= 0))
+        end
+      end)");
+    const auto runner = StartGame("--frames 20 --screen 270x480", starter);
+    EXPECT_EQ(runner->Wait(kPatience), 0);
+    EXPECT_THAT(runner->Output(), HasSubstr(fmt::format("the popup shows: {}", mistyped)));
+  }
+}
+
 TEST_F(RunnerTest, TheShowcaseToursEveryScreenWithoutAnError) {
   std::filesystem::remove_all(launch.persistent_folder);
   ASSERT_EQ(Run(kShowcase + " --headless --screen 135x240 --frames 100000",
