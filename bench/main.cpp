@@ -14,7 +14,6 @@
 namespace Bench {
 namespace {
 
-constexpr int kRounds = 5;
 constexpr double kSecondsPerRound = 0.1;
 
 std::vector<Comparison>& Comparisons() {
@@ -32,7 +31,12 @@ class CostReporter : public benchmark::BenchmarkReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     const Run& run = runs.front();
     const auto rate = run.counters.find("items_per_second");
-    cost = rate == run.counters.end() ? run.GetAdjustedRealTime() : 1e9 / rate->second.value;
+    const auto given = run.counters.find("cost");
+    if (given != run.counters.end()) {
+      cost = given->second.value;
+    } else {
+      cost = rate == run.counters.end() ? run.GetAdjustedRealTime() : 1e9 / rate->second.value;
+    }
   }
 };
 
@@ -48,7 +52,7 @@ double Measure(const Loop& loop) {
 void Report(const Comparison& comparison) {
   double cost = std::numeric_limits<double>::infinity();
   double yardstick = cost;
-  for (int round = 0; round < kRounds; ++round) {
+  for (int round = 0; round < comparison.rounds; ++round) {
     cost = std::min(cost, Measure(comparison.loop));
     yardstick = std::min(yardstick, Measure(comparison.yardstick_loop));
   }
