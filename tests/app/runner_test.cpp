@@ -233,6 +233,7 @@ TEST_F(RunnerTest, WhatCannotStartGivesOneMessageAndStatusTwo) {
       {"", "{", "app.json: parse error at line 1"},
       {"", R"({"layers": [1]})", "app.json: layers[0]: a text expected"},
       {"", R"({"first_scene": "none.json"})", "none.json: No such file"},
+      {"", R"({"frame_rate": 0})", "app.json: frame_rate: a frame rate from 1 to 1000 expected"},
   };
   for (const auto& each : cases) {
     WriteFile("app.json", each.app_json);
