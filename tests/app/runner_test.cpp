@@ -190,6 +190,9 @@ TEST_F(RunnerTest, AHeadlessRunKeepsToTheFrameRateUnlessItsLengthIsGiven) {
 }
 
 TEST_F(RunnerTest, TheStarterDrawsAFullScreenEveryFrameInBoundedMemory) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "a sanitizer keeps memory of its own";
+#endif
   const auto runner = StartGame("--frames 1200", kShowcase + "/../starter");
   size_t peak = 0;
   while (runner->Running()) {
