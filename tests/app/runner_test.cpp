@@ -62,7 +62,8 @@ class RunnerTest : public HostTest {
   }
 
   /// Signals the runner, and gives its exit status and how long it took to end.
-  static std::pair<std::optional<int>, Clock::duration> Stop(ChildProcess& runner, int signal) {
+  static std::pair<std::optional<int>, Clock::duration> SignalAndWait(ChildProcess& runner,
+                                                                      int signal) {
     const auto sent = Clock::now();
     runner.Signal(signal);
     const std::optional<int> status = runner.Wait(kPatience);
@@ -137,7 +138,7 @@ TEST_F(RunnerTest, ASignalEndsARunPromptlyWhileADownloadWaitsAndASecondOneAtOnce
   for (const int signal : {SIGINT, SIGTERM}) {
     const auto runner = StartGame("");
     std::this_thread::sleep_for(200ms);
-    const auto [status, took] = Stop(*runner, signal);
+    const auto [status, took] = SignalAndWait(*runner, signal);
     EXPECT_EQ(status, 0) << runner->Output();
     EXPECT_LT(took, 5s) << "to end after a signal";
     EXPECT_THAT(runner->Output(), testing::EndsWith("destroying\n[Log] Lua module destroy\n"
@@ -147,7 +148,7 @@ TEST_F(RunnerTest, ASignalEndsARunPromptlyWhileADownloadWaitsAndASecondOneAtOnce
   const auto runner = StartGame("", "", {"SLOW_END=1"});
   runner->Signal(SIGINT);
   EXPECT_TRUE(runner->WaitForOutput("destroying", kPatience));
-  const auto [status, took] = Stop(*runner, SIGINT);
+  const auto [status, took] = SignalAndWait(*runner, SIGINT);
   EXPECT_EQ(status, 128 + SIGINT);
   EXPECT_LT(took, 5s) << "to end after the second signal";
   EXPECT_THAT(runner->Output(), Not(HasSubstr("OutLog Finish")));
@@ -171,7 +172,7 @@ TEST_F(RunnerTest, AHeadlessRunKeepsToTheFrameRateUnlessItsLengthIsGiven) {
     const auto runner = StartGame("");
     ASSERT_TRUE(runner->WaitForOutput("frame 150:", kPatience)) << runner->Output();
     const double cpu = runner->CpuSeconds();
-    Stop(*runner, SIGTERM);
+    SignalAndWait(*runner, SIGTERM);
     const auto [game_30, real_30] = game_and_real(runner->Output(), 30);
     const auto [game_150, real_150] = game_and_real(runner->Output(), 150);
     const double seconds = 120.0 / rate;
@@ -208,7 +209,7 @@ TEST_F(RunnerTest, TheTerminalShowsARepeatedErrorOnceWithItsCountsAndTheFileKeep
   const auto runner = StartGame("");
   const auto began = Clock::now();
   std::this_thread::sleep_for(2500ms);
-  Stop(*runner, SIGTERM);
+  SignalAndWait(*runner, SIGTERM);
   const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
   const std::string output = runner->Output();
   const std::string file = Files::Read(root / "persistent/outLog.txt");
