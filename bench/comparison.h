@@ -7,7 +7,8 @@
 
 namespace Bench {
 
-/// One timed loop. With `SetItemsProcessed`, its cost is taken per item and not per iteration.
+/// One timed loop. With `SetItemsProcessed`, its cost is taken per item and not per iteration; a
+/// counter "cost" takes the place of the time, for what is not measured in time.
 using Loop = std::function<void(benchmark::State&)>;
 
 /// A loop that times its items itself, to give their median say, sets this counter to its cost in
@@ -22,6 +23,8 @@ struct Comparison {
   Loop yardstick_loop;
   /// The largest ratio of the two costs that we aim for.
   double limit = 0;
+  /// How often each is measured; the best round counts.
+  int rounds = 5;
 };
 
 /// Adds a row to the report. Returns true, so that a file can add its rows as it is initialised.

@@ -14,7 +14,6 @@
 namespace Bench {
 namespace {
 
-constexpr int kRounds = 5;
 constexpr double kSecondsPerRound = 0.1;
 
 std::vector<Comparison>& Comparisons() {
@@ -55,7 +54,7 @@ double Measure(const Loop& loop) {
 void Report(const Comparison& comparison) {
   double cost = std::numeric_limits<double>::infinity();
   double yardstick = cost;
-  for (int round = 0; round < kRounds; ++round) {
+  for (int round = 0; round < comparison.rounds; ++round) {
     cost = std::min(cost, Measure(comparison.loop));
     yardstick = std::min(yardstick, Measure(comparison.yardstick_loop));
   }

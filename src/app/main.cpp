@@ -7,6 +7,7 @@
 
 #include "app/runner.h"
 #include "core/boot/skip_engine_logo.h"
+#include "platform/base/log.h"
 #include "platform/system/screen.h"
 
 namespace Tessark {
@@ -51,12 +52,17 @@ std::optional<Options> ReadOptions(int argc, char** argv) {
 
   CLI::App cli("Runs a Tessark app.");
   cli.add_option("APP", launch.data_folder, "The app's data folder")->required();
-  cli.add_flag("--headless", launch.headless, "Run without a display, 1/60 s per frame");
+  cli.add_flag("--headless", launch.headless, "Run without a display");
   cli.add_option("--frames", options.frames, "Stop after this many frames")
       ->check(CLI::Range(0, std::numeric_limits<int>::max()));
   cli.add_option("--persistent", launch.persistent_folder, "The writable folder");
   cli.add_option("--platform", platform, "The platform to act as")->check(CLI::IsMember(platforms));
   cli.add_option("--screen", screen, "The screen size, WxH");
+  cli.footer(
+      "Frames keep to the app's frame_rate (60 a second unless app.json says otherwise) in real\n"
+      "time, but a headless run with --frames steps 1/60 s per frame as fast as it can, so that\n"
+      "it takes the same frames every time. SIGINT or SIGTERM ends the run after the current\n"
+      "frame and destroys the scene in order; a second one ends it at once.");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -72,17 +78,26 @@ std::optional<Options> ReadOptions(int argc, char** argv) {
   return options;
 }
 
+/// The first signal ends the run in order; a second ends the process at once, as it would have
+/// without a handler.
+void OnStopSignal(int signal) {
+  if (Runner::RequestStop()) return;
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
 }  // namespace
 }  // namespace Tessark
 
 int main(int argc, char** argv) {
-  for (const int signal : {SIGINT, SIGTERM}) {
-    std::signal(signal, [](int) { Tessark::Runner::RequestStop(); });
-  }
+  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, Tessark::OnStopSignal);
   try {
     const auto options = Tessark::ReadOptions(argc, argv);
     const std::jthread skip_logo = Tessark::SkipEngineLogo::CancelSplashScreen();
-    return options ? Tessark::Runner(options->launch).Run(options->frames) : 0;
+    if (!options) return 0;
+    const int status = Tessark::Runner(options->launch).Run(options->frames);
+    Engine::Log::ShowHeldRepeats();
+    return status;
   } catch (const std::exception& failure) {
     fmt::print(stderr, "tessark: {}\n", failure.what());
     return Tessark::kCannotStart;

@@ -10,6 +10,7 @@
 #include "platform/assets/assets.h"
 #include "platform/assets/authored_file.h"
 #include "platform/base/files.h"
+#include "platform/base/log.h"
 #include "platform/render/device/window.h"
 #include "platform/scene/scene.h"
 #include "platform/system/splash_screen.h"
@@ -19,7 +20,6 @@ namespace {
 
 using Seconds = std::chrono::duration<double>;
 
-constexpr std::chrono::microseconds kShortestFrame(1'000'000 / 60);
 /// After a stall the game goes on from where it was, and does not leap.
 constexpr Seconds kLongestStep(0.25);
 
@@ -52,27 +52,35 @@ Runner::Runner(Launch launch) : world_(Prepare(std::move(launch))) {
     SplashScreen::Show();
   }
   Use<Scene>().Flush();
+  period_ = std::chrono::duration_cast<Clock::duration>(
+      Seconds(1.0 / Application::settings().frame_rate));
 }
 
 int Runner::Run(std::optional<int> frames) {
+  const bool stepped = world_.launch().headless && frames;
+  last_frame_ = next_frame_ = Clock::now();
   for (int frame = 0; frame != frames; ++frame) {
-    const double seconds = world_.launch().headless ? kHeadlessStep : WaitForFrame();
+    const double seconds = stepped ? kHeadlessStep : WaitForFrame();
     if (ShouldStop()) break;
     world_.RunFrame(seconds);
   }
+  // Before the lines of the scene's end.
+  Log::ShowHeldRepeats();
   return Application::exit_code().value_or(0);
 }
 
 double Runner::WaitForFrame() {
   do {
-    std::this_thread::sleep_until(last_frame_ + kShortestFrame);
-    const auto before = std::exchange(last_frame_, std::chrono::steady_clock::now());
-    Use<Window>().PumpEvents();
+    std::this_thread::sleep_until(next_frame_);
+    const auto before = std::exchange(last_frame_, Clock::now());
+    // Frames keep their beat, and those that a stall has cost are not made up for.
+    next_frame_ = std::max(next_frame_ + period_, last_frame_);
+    if (!world_.launch().headless) Use<Window>().PumpEvents();
     if (!world_.paused()) return std::min<Seconds>(last_frame_ - before, kLongestStep).count();
   } while (!ShouldStop());
   return 0;
 }
 
-void Runner::RequestStop() { stop_requested = true; }
+bool Runner::RequestStop() { return !stop_requested.exchange(true); }
 
 }  // namespace Tessark

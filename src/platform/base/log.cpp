@@ -4,10 +4,12 @@
 #include <array>
 #include <atomic>
 #include <cstdio>
+#include <mutex>
 #include <vector>
 
 #include "platform/base/error.h"
 #include "platform/base/main_thread.h"
+#include "platform/base/repeat_filter.h"
 
 namespace Engine {
 
@@ -22,10 +24,14 @@ namespace {
 std::atomic<bool> echo_on = true;
 std::vector<std::weak_ptr<Hook::Receiver>> hooks;
 
+std::mutex terminal_mutex;
+RepeatFilter terminal_filter;
+
+void Show(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stderr); }
+
 void Echo(LogType type, const std::string& text, const std::string& stack_trace) {
-  const std::string line = fmt::format("[{}] {}{}{}\n", LogTypeName(type), text,
-                                       stack_trace.empty() ? "" : "\n", stack_trace);
-  std::fwrite(line.data(), 1, line.size(), stderr);
+  const std::lock_guard lock(terminal_mutex);
+  Show(terminal_filter.Take(type, text, stack_trace, RepeatFilter::Clock::now()));
 }
 
 void Deliver(LogType type, const std::string& text, const std::string& stack_trace) {
@@ -55,6 +61,11 @@ void Exception(const std::exception& failure) {
 }
 
 void SetEcho(bool echo) { echo_on = echo; }
+
+void ShowHeldRepeats() {
+  const std::lock_guard lock(terminal_mutex);
+  Show(terminal_filter.TakeRest());
+}
 
 Hook::Hook(Receiver receiver) : receiver_(std::make_shared<Receiver>(std::move(receiver))) {
   std::erase_if(hooks, [](const auto& hook) { return hook.expired(); });

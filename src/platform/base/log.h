@@ -36,8 +36,12 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
 
 void Exception(const std::exception& failure);
 
-/// Whether lines also go to standard error; they do until this is switched off.
+/// Whether lines also go to standard error; they do until this is switched off. There an error
+/// that repeats is shown once, and then the count of its repeats at most once a second.
 void SetEcho(bool echo);
+
+/// Shows the counts of repeats that standard error has not had yet.
+void ShowHeldRepeats();
 
 /// Hears every line for as long as it lives.
 class Hook {

@@ -27,6 +27,12 @@ void DeclareByteLimit(Class<AppSettings>& c, std::string name) {
       });
 }
 
+void SetFrameRate(AppSettings& settings, int rate) {
+  constexpr int kFastest = 1000;
+  if (rate < 1 || rate > kFastest) throw Error("a frame rate from 1 to {} expected", kFastest);
+  settings.frame_rate = rate;
+}
+
 }  // namespace
 
 void Declare(Enum<Platform>& e) {
@@ -47,6 +53,9 @@ void AppSettings::Declare(Class<AppSettings>& c) {
   c.Field<&AppSettings::download_stall_seconds>("download_stall_seconds");
   DeclareByteLimit<&AppSettings::download_max_bytes>(c, "download_max_bytes");
   DeclareByteLimit<&AppSettings::bundle_max_unpacked_bytes>(c, "bundle_max_unpacked_bytes");
+  c.Property(
+      "frame_rate", [](AppSettings& self) { return self.frame_rate; },
+      [](AppSettings& self, int rate) { SetFrameRate(self, rate); });
 }
 
 const std::string& Application::data_folder() { return World::Current().launch().data_folder; }

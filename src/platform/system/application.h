@@ -28,6 +28,8 @@ class AppSettings : public HostObject {
   int64_t download_max_bytes = int64_t{128} << 20;
   /// The most bytes that the files of one bundle may unpack to, all of which it holds in memory.
   int64_t bundle_max_unpacked_bytes = int64_t{256} << 20;
+  /// How many frames a second a paced run draws.
+  int frame_rate = 60;
 
   static void Declare(Class<AppSettings>& c);
 };

@@ -34,6 +34,8 @@ enum class Phase {
   kGuiEnd,
   kEndOfFrame,
   kPresent,
+  /// The device waits for the work of the frame before, so that the driver never piles frames up.
+  kFrameEnd,
   kDestruction,
 };
 

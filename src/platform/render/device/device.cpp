@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <chrono>
 #include <filesystem>
 #include <vector>
 
@@ -15,6 +16,9 @@
 
 namespace Engine {
 namespace {
+
+/// A frame that the GPU takes longer than this for is not waited for any further.
+constexpr std::chrono::nanoseconds kLongestWait = std::chrono::seconds(1);
 
 /// The screen's size, made smaller if the desktop has no room for it.
 SDL_Point FirstWindowSize() {
@@ -43,9 +47,11 @@ void KeepLibrariesLoaded() {
 
 Device::Device() {
   if (!Open()) failure_ = fmt::format("cannot draw with OpenGL ES 3: {}", SDL_GetError());
+  if (context_) World::Current().Schedule(Phase::kFrameEnd, [this] { EndFrame(); });
 }
 
 Device::~Device() {
+  if (last_frame_done_) glDeleteSync(static_cast<GLsync>(last_frame_done_));
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_Quit();
@@ -77,6 +83,16 @@ bool Device::Open() {
                        SDL_GL_ExtensionSupported("GL_EXT_color_buffer_half_float");
   glDisable(GL_DITHER);
   return true;
+}
+
+void Device::EndFrame() {
+  // Waiting for the frame before, not this one, lets the GPU draw while the next frame is made.
+  const GLsync done = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  glFlush();
+  if (const auto before = static_cast<GLsync>(std::exchange(last_frame_done_, done))) {
+    glClientWaitSync(before, GL_SYNC_FLUSH_COMMANDS_BIT, kLongestWait.count());
+    glDeleteSync(before);
+  }
 }
 
 Device& Device::Require() {

@@ -19,7 +19,9 @@ struct DrawCounters : Service {
 };
 
 /// The OpenGL ES 3 context: in a window, or off screen when the app is headless. It is set up by
-/// the first thing that draws.
+/// the first thing that draws. At the end of every frame it hands the frame's commands to the
+/// driver and waits until those of the frame before are done, in a window and headless alike: no
+/// present throttles a headless run, and a driver that is never made to finish queues every frame.
 class Device : public Service {
  public:
   Device();
@@ -38,12 +40,15 @@ class Device : public Service {
   friend class DeviceObject;
 
   bool Open();
+  void EndFrame();
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   std::string failure_;
   bool failure_logged_ = false;
   bool has_float_targets_ = false;
+  /// Signalled when the GPU has done the frame before the current one.
+  void* last_frame_done_ = nullptr;
   std::shared_ptr<bool> lifetime_ = std::make_shared<bool>();
 };
 
