@@ -258,15 +258,23 @@ TEST_F(RunnerTest, TheStarterShowsTheFirstScriptErrorInItsConsole) {
                         std::filesystem::copy_options::recursive);
   const std::string main = starter + "/scripts/client/Main.lua";
   const std::string script = Files::Read(main);
+  // The starter installs its own scripts; none of the fixture's may stand in for them.
+  std::filesystem::remove_all(launch.persistent_folder);
   for (const bool mistyped : {false, true}) {
     Files::Write(main, (mistyped ? ReplaceAll(script, "Vector3(", "Vectr3(") : script) + R"(
+      local frames = 0
       function LateUpdate()
-        if Engine.Time.frame_count == 10 then
+        frames = frames + 1
+        if frames == 10 then
           local console = Tessark.GameMgr.instance.out_log.in_game_debug_log_mgr
           Debugger.Log("the popup shows: " .. tostring(console.popup_position.x >= 0))
         end
       end)");
-    const auto runner = StartGame("--frames 20 --screen 270x480", starter);
+    // The starter's updater installs its scripts from what is published in its folder.
+    std::vector<std::string> publish = SplitCommand(TESSARK_PUBLISHER);
+    publish.insert(publish.end(), {starter, starter + "/download"});
+    ASSERT_EQ(ChildProcess(publish, root / "publish.log").Wait(kPatience), 0);
+    const auto runner = StartGame("--frames 200 --screen 270x480", starter);
     EXPECT_EQ(runner->Wait(kPatience), 0);
     EXPECT_THAT(runner->Output(), HasSubstr(fmt::format("the popup shows: {}", mistyped)));
   }
