@@ -183,6 +183,7 @@ TEST_F(UpdateRoadTest, AServerThatSendsMoreThanListedIsCutOffAtTheListedSize) {
   }
   Configure(server.url());
   Install(1);
+  const size_t without_download = peak_bytes_;
   for (const size_t announced : {kGigabyte, size_t{0}}) {
     Release(2, fmt::format("{} 1076 android/lua64/big{}.lua\n", std::string(32, '0'), announced));
     const std::string log = Start();
@@ -191,7 +192,7 @@ TEST_F(UpdateRoadTest, AServerThatSendsMoreThanListedIsCutOffAtTheListedSize) {
                          "the download is larger than its limit of (1076|134217728) bytes"));
     EXPECT_THAT(log, HasSubstr("the game 1 is whole"));
     EXPECT_FALSE(Staged());
-    EXPECT_LT(peak_bytes_, size_t{300} << 20);
+    EXPECT_LT(peak_bytes_, without_download + (size_t{64} << 20));
   }
 }
 
