@@ -30,10 +30,9 @@ inline bool GetWord(lua_State* L, int position, const ValueType& type, Word& wor
     word.boolean = lua_toboolean(L, position) != 0;
     return true;
   }
-  // A numeric text takes the general way.
-  if (lua_type(L, position) != LUA_TNUMBER) return false;
+  // As `GetNumber` reads it, numeric texts included, with one call in the usual case.
   word.number = lua_tonumber(L, position);
-  return true;
+  return word.number != 0 || lua_isnumber(L, position);
 }
 
 /// Pushes the result of a member declared with `type`, as `Push` would; returns 1.
