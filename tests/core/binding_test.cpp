@@ -65,11 +65,34 @@ struct Probe : HostObject {
   }
 };
 
+/// Members of plain numbers, booleans and objects, which the entries run without building values.
+struct Gauge : HostObject {
+  int8_t level = 0;
+  Ref<Transform> anchor;
+
+  static void Declare(Class<Gauge>& c) {
+    c.Name("Test.Gauge").Base<HostObject>();
+    c.Constructor<>();
+    c.Field<&Gauge::level>("level");
+    c.Property(
+        "anchor", [](Gauge& self) { return self.anchor; },
+        [](Gauge& self, Transform& anchor) { self.anchor = &anchor; });
+    c.Method("Sum", [](Gauge&, int8_t a, double b, bool c) { return a + b + (c ? 1 : 0); });
+    c.Method("Anchor", [](Gauge& self) { return self.anchor; });
+    c.Static("Same", [](Gauge& gauge) -> Gauge& { return gauge; });
+    c.Static("Parent", [](Transform& child, Ref<Transform> parent) {
+      child.SetParent(parent, false);
+      return child.parent();
+    });
+  }
+};
+
 class BindingTest : public HostTest {
  protected:
   BindingTest() {
     Register<Side>();
     Register<Probe>();
+    Register<Gauge>();
     Lua("Probe = Test.Probe; probe = Probe(); game = Tessark.GameMgr.instance");
   }
 };
@@ -95,6 +118,50 @@ TEST_F(BindingTest, ErrorsNameTheMemberAndWhatWasWrong) {
     fails("invalid arguments to method: Test_Probe.Both, pos 2", Probe.Both, 1, 2)
     same(tostring(Probe), "Table: Test.Probe")
   )");
+}
+
+TEST_F(BindingTest, SimpleMembersKeepEveryCheck) {
+  Lua(R"lua(
+    local Gauge = Test.Gauge
+    local gauge = Gauge()
+    same(gauge:Sum(1, 0.5, true), 2.5)
+    same(gauge:Sum("2", 0.5, false), 2.5)
+    fails("128 is out of range", gauge.Sum, gauge, 128, 0, true)
+    fails("out of range", gauge.Sum, gauge, 0 / 0, 0, true)
+    fails("#3 to '?' (number expected, got nil)", gauge.Sum, gauge, 1, nil, true)
+    fails("#4 to '?' (boolean expected, got number)", gauge.Sum, gauge, 1, 0, 1)
+    fails("Test.Gauge expected, got nil", gauge.Sum, nil, 1, 0, true)
+    fails("Test.Gauge expected, got nil", gauge.Sum, io.stdout, 1, 0, true)
+    fails("Test.Gauge expected, got Transform", gauge.Sum, game.transform, 1, 0, true)
+    gauge.level = -128
+    same(gauge.level, -128)
+    fails("out of range", function() gauge.level = 1e300 end)
+    fails("number expected, got boolean", function() gauge.level = true end)
+    Gauge.Same(gauge).level = 5
+    same(gauge.level, 5)
+
+    local child, parent = Engine.SceneObject.New("Child"), Engine.SceneObject.New("Parent")
+    assert(Gauge.Parent(child.transform, parent.transform) == parent.transform)
+    same(Gauge.Parent(child.transform, nil), nil)
+    fails("#1 to '?' (Transform expected, got SceneObject)", Gauge.Parent, child, nil)
+    fails("#2 to '?' (Transform expected, got Gauge)", Gauge.Parent, child.transform, gauge)
+    fails("#1 to '?' (Gauge expected, got Transform)", Gauge.Same, child.transform)
+    gauge.anchor = parent.transform
+    assert(gauge.anchor == parent.transform and gauge:Anchor() == parent.transform)
+    fails("Transform expected, got nil", function() gauge.anchor = nil end)
+    fails("Transform expected, got SceneObject", function() gauge.anchor = parent end)
+    Engine.Object.Destroy(parent)
+    kept = {gauge, child, parent.transform}
+  )lua");
+  RunFrames();
+  Lua(R"lua(
+    local gauge, child, gone = kept[1], kept[2], kept[3]
+    same(gauge.anchor, nil)
+    same(gauge:Anchor(), nil)
+    same(child.transform.parent, nil)
+    fails("#1 to '?' (Transform expected, got nil)", Test.Gauge.Parent, gone, nil)
+    fails("#2 to '?' (Transform expected, got nil)", Test.Gauge.Parent, child.transform, gone)
+  )lua");
 }
 
 TEST_F(BindingTest, EveryPushIsANewUserdataAndADestroyedObjectIsNone) {

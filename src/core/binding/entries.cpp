@@ -7,6 +7,7 @@
 #include "core/binding/push.h"
 #include "core/binding/read.h"
 #include "core/binding/userdata.h"
+#include "core/binding/words.h"
 #include "platform/base/text.h"
 
 namespace Tessark::Entries {
@@ -80,13 +81,25 @@ std::string EntryName(const Type& owner, const std::string& member) {
   throw ArgumentError(1, owner.name, self ? self->GetType().ShortName() : "nil");
 }
 
-int Run(lua_State* L, const Method& method, const Overload& overload) {
-  // Held, since reading the arguments and the member itself can run scripts.
-  const HeldObject self = overload.is_static ? HeldObject() : HeldObject(L, 1);
-  HostObject* object = self.get();
-  if (!overload.is_static && !(object && object->GetType().IsA(*method.owner))) {
-    ThrowWrongSelf(object, *method.owner);
+/// Runs a member of a simple shape without building values. False, with nothing run, when an
+/// argument needs the general reading, which then also words any error.
+bool RunByWords(lua_State* L, HostObject* self, const Overload& overload, int& results) {
+  std::array<Word, Overload::kMaxParameters> arguments;
+  const int first = FirstArgument(overload);
+  for (size_t i = 0; i < overload.parameters.size(); ++i) {
+    if (!GetWord(L, first + static_cast<int>(i), *overload.parameters[i], arguments[i])) {
+      return false;
+    }
   }
+  Word result;
+  overload.call_by_words(self, arguments.data(), &result);
+  results = overload.result ? PushWord(L, result, *overload.result) : 0;
+  return true;
+}
+
+/// Out of line, so that the values' room is only made for the members that need it.
+[[gnu::noinline]] int RunByValues(lua_State* L, const Method& method, const Overload& overload,
+                                  HostObject* self) {
   Arguments arguments;
   try {
     arguments.Read(L, FirstArgument(overload), overload);
@@ -94,8 +107,20 @@ int Run(lua_State* L, const Method& method, const Overload& overload) {
     throw Error("invalid arguments to method: {}, {}", EntryName(*method.owner, method.name),
                 wrong.what());
   }
-  const Value result = overload.call(object, arguments.data());
+  const Value result = overload.call(self, arguments.data());
   return overload.result ? Push(L, result, *overload.result) : 0;
+}
+
+int Run(lua_State* L, const Method& method, const Overload& overload) {
+  // Held, since reading the arguments and the member itself can run scripts.
+  const HeldObject self = overload.is_static ? HeldObject() : HeldObject(L, 1);
+  HostObject* object = self.get();
+  if (!overload.is_static && !(object && object->GetType().IsA(*method.owner))) {
+    ThrowWrongSelf(object, *method.owner);
+  }
+  int results = 0;
+  if (overload.call_by_words && RunByWords(L, object, overload, results)) return results;
+  return RunByValues(L, method, overload, object);
 }
 
 [[noreturn]] void ThrowNoOwner(lua_State* L, const Field& field, HostObject* self) {
@@ -135,6 +160,11 @@ int Construct(lua_State* L) {
 int GetField(lua_State* L) {
   const auto& field = Declaration<Field>(L);
   HostObject* self = field.is_static ? nullptr : CheckOwner(L, field, PeekObject(L, 1));
+  if (field.get_word) {
+    Word word;
+    field.get_word(self, nullptr, &word);
+    return PushWord(L, word, *field.type);
+  }
   const Value value = field.get(self, nullptr);
   if (IsMadeFromNumbers(*field.type)) return 1 + PushMakerAndNumbers(L, value);
   return Push(L, value, *field.type);
@@ -148,6 +178,10 @@ int SetField(lua_State* L) {
   const auto& field = Declaration<Field>(L);
   const HeldObject held = field.is_static ? HeldObject() : HeldObject(L, 1);
   HostObject* self = field.is_static ? nullptr : CheckOwner(L, field, held.get());
+  if (Word value, ignored; field.set_word && GetWord(L, kValue, *field.type, value)) {
+    field.set_word(self, &value, &ignored);
+    return 0;
+  }
   const bool taken_apart = IsMadeFromNumbers(*field.type) && lua_gettop(L) >= kTakenApart;
   try {
     const Value value = taken_apart ? GetTakenApart(L, kValue, kTakenApart, *field.type)

@@ -53,24 +53,29 @@ bool PushAsLuaValue(lua_State* L, HostObject& object) {
   return true;
 }
 
-void PushObject(lua_State* L, const Value& value) {
-  HostObject* object = value.object();
-  if (!object) return lua_pushnil(L);
+/// Pushes a live object; `shared` holds it unless it is reached by its handle.
+void PushLiveObject(lua_State* L, HostObject& object, const Shared<HostObject>& shared) {
   LuaState& state = LuaState::From(L);
-  const Type& type = object->GetType();
+  const Type& type = object.GetType();
   int metatable = type.id < state.metatables.size() ? state.metatables[type.id] : 0;
   if (metatable == 0) {
-    if (PushAsLuaValue(L, *object)) return;
+    if (PushAsLuaValue(L, object)) return;
     metatable = ClassBinder(L).BindUnlisted(type);
   }
 
-  const Handle handle = object->handle();
+  const Handle handle = object.handle();
   auto* data = static_cast<Userdata*>(lua_newuserdata(L, sizeof(Userdata)));
-  *data = value.shared() ? Userdata{Userdata::kShared, state.objects.Add(value.shared())}
-                         : Userdata{Userdata::kInScene, handle};
+  *data = shared ? Userdata{Userdata::kShared, state.objects.Add(shared)}
+                 : Userdata{Userdata::kInScene, handle};
   lua_rawgeti(L, LUA_REGISTRYINDEX, metatable);
   if (!lua_istable(L, -1)) throw Error("a script has removed the metatable of {}", type.name);
   lua_setmetatable(L, -2);
+}
+
+void PushObject(lua_State* L, const Value& value) {
+  HostObject* object = value.object();
+  if (!object) return lua_pushnil(L);
+  PushLiveObject(L, *object, value.shared());
 }
 
 }  // namespace
@@ -153,6 +158,11 @@ int Push(lua_State* L, const Value& value, const ValueType& type) {
     PushVarObject(L, value);
   }
   return 1;
+}
+
+void PushObject(lua_State* L, HostObject& object) {
+  if (object.HasHandle()) return PushLiveObject(L, object, nullptr);
+  PushObject(L, Value(object));
 }
 
 }  // namespace Tessark

@@ -27,4 +27,7 @@ int PushMakerAndNumbers(lua_State* L, const Value& value);
 /// Pushes the result of a member declared with `type`; returns how many values that made.
 int Push(lua_State* L, const Value& value, const ValueType& type);
 
+/// Pushes a live object that no `Value` holds, as `PushVarObject` would.
+void PushObject(lua_State* L, HostObject& object);
+
 }  // namespace Tessark

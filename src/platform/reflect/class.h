@@ -45,23 +45,38 @@ T& Unwrap(HostObject& self) {
   }
 }
 
-/// The `Thunk` of a callable; `Self` is void for a static member.
+/// The thunks of a callable; `Self` is void for a static member.
 template <class Self, class Callable, class Sig, class Indexes>
 struct Caller;
 
 template <class Self, class Callable, class R, class... A, size_t... kIndex>
 struct Caller<Self, Callable, Signature<R, A...>, std::index_sequence<kIndex...>> {
-  static Value Call([[maybe_unused]] HostObject* self, [[maybe_unused]] const Value* arguments) {
-    if constexpr (std::is_void_v<Self> && std::is_void_v<R>) {
-      Callable()(FromValue<A>(arguments[kIndex])...);
-      return {};
-    } else if constexpr (std::is_void_v<Self>) {
-      return ToValue(Callable()(FromValue<A>(arguments[kIndex])...));
-    } else if constexpr (std::is_void_v<R>) {
-      Callable()(Unwrap<Self>(*self), FromValue<A>(arguments[kIndex])...);
+  static constexpr bool kByWords = WordResult<R> && (WordParameter<A> && ...);
+
+  template <class... Converted>
+  static decltype(auto) Invoke([[maybe_unused]] HostObject* self, Converted&&... arguments) {
+    if constexpr (std::is_void_v<Self>) {
+      return Callable()(std::forward<Converted>(arguments)...);
+    } else {
+      return Callable()(Unwrap<Self>(*self), std::forward<Converted>(arguments)...);
+    }
+  }
+
+  static Value Call(HostObject* self, [[maybe_unused]] const Value* arguments) {
+    if constexpr (std::is_void_v<R>) {
+      Invoke(self, FromValue<A>(arguments[kIndex])...);
       return {};
     } else {
-      return ToValue(Callable()(Unwrap<Self>(*self), FromValue<A>(arguments[kIndex])...));
+      return ToValue(Invoke(self, FromValue<A>(arguments[kIndex])...));
+    }
+  }
+
+  static void CallByWords(HostObject* self, [[maybe_unused]] const Word* arguments,
+                          [[maybe_unused]] Word* result) {
+    if constexpr (std::is_void_v<R>) {
+      Invoke(self, ConvertOf<A>::FromWord(arguments[kIndex])...);
+    } else {
+      *result = ConvertOf<R>::ToWord(Invoke(self, ConvertOf<A>::FromWord(arguments[kIndex])...));
     }
   }
 };
@@ -74,8 +89,10 @@ Overload MakeOverload(Signature<R, A...>) {
   static_assert(sizeof...(A) <= Overload::kMaxParameters);
   const ValueType* result = nullptr;
   if constexpr (!std::is_void_v<R>) result = &ConvertOf<R>::kType;
-  return {kParameters<A...>, result, std::is_void_v<Self>,
-          &Caller<Self, Callable, Signature<R, A...>, std::index_sequence_for<A...>>::Call};
+  using Thunks = Caller<Self, Callable, Signature<R, A...>, std::index_sequence_for<A...>>;
+  WordThunk by_words = nullptr;
+  if constexpr (Thunks::kByWords) by_words = &Thunks::CallByWords;
+  return {kParameters<A...>, result, std::is_void_v<Self>, &Thunks::Call, by_words};
 }
 
 template <class T, auto kFunction>
@@ -216,29 +233,45 @@ class Class {
         return Value();
       };
     }
-    type_.AddField({std::move(name), nullptr, &ConvertOf<Stored>::kType, access,
-                    !std::is_member_pointer_v<decltype(kPointer)>, get, set});
+    Engine::Field field{std::move(name),
+                        nullptr,
+                        &ConvertOf<Stored>::kType,
+                        access,
+                        !std::is_member_pointer_v<decltype(kPointer)>,
+                        get,
+                        set};
+    if constexpr (WordResult<Stored&>) {
+      field.get_word = [](HostObject* self, const Word*, Word* result) {
+        *result = ConvertOf<Stored>::ToWord(Detail::Variable<T, kPointer>(self));
+      };
+    }
+    if constexpr (!std::is_const_v<Stored> && WordParameter<Stored>) {
+      field.set_word = [](HostObject* self, const Word* value, Word*) {
+        Detail::Variable<T, kPointer>(self) = ConvertOf<Stored>::FromWord(*value);
+      };
+    }
+    type_.AddField(std::move(field));
   }
 
   /// A field made of a getter and, unless it is read-only, a setter; static when they are.
   template <auto kGet, auto kSet = nullptr>
   void Property(std::string name, Access access = kScriptedAndAuthored) {
-    Thunk set = nullptr;
+    Overload set{};
     if constexpr (!std::is_null_pointer_v<decltype(kSet)>) {
-      set = Detail::OverloadOfPointer<T, kSet>().call;
+      set = Detail::OverloadOfPointer<T, kSet>();
     }
     AddProperty(std::move(name), access, Detail::OverloadOfPointer<T, kGet>(), set);
   }
 
   template <class Get>
   void Property(std::string name, Get) {
-    AddProperty(std::move(name), kScripted, Detail::OverloadOfLambda<T, Get>(), nullptr);
+    AddProperty(std::move(name), kScripted, Detail::OverloadOfLambda<T, Get>(), {});
   }
 
   template <class Get, class Set>
   void Property(std::string name, Get, Set, Access access = kScriptedAndAuthored) {
     AddProperty(std::move(name), access, Detail::OverloadOfLambda<T, Get>(),
-                Detail::OverloadOfLambda<T, Set>().call);
+                Detail::OverloadOfLambda<T, Set>());
   }
 
   /// A member function or a static one. A name given again adds an overload.
@@ -258,8 +291,16 @@ class Class {
   }
 
  private:
-  void AddProperty(std::string name, Access access, const Overload& get, Thunk set) {
-    type_.AddField({std::move(name), nullptr, get.result, access, get.is_static, get.call, set});
+  /// `set` is empty for a read-only property.
+  void AddProperty(std::string name, Access access, const Overload& get, const Overload& set) {
+    // A value is read by the getter's type, so the setter takes it as a word only when its
+    // parameter reads the same.
+    const bool same_word =
+        set.call_by_words && set.parameters.size() == 1 &&
+        set.parameters[0]->form == get.result->form &&
+        (set.parameters[0]->kind == ValueKind::kBool) == (get.result->kind == ValueKind::kBool);
+    type_.AddField({std::move(name), nullptr, get.result, access, get.is_static, get.call, set.call,
+                    get.call_by_words, same_word ? set.call_by_words : nullptr});
   }
 
   Type& type_;

@@ -35,6 +35,16 @@ decltype(auto) FromValue(const Value& value) {
   return ConvertOf<T>::From(value);
 }
 
+/// Whether `T` passes as a `Word` as a parameter, and as a result.
+template <class T>
+concept WordParameter = requires(Word word) {
+  ConvertOf<T>::FromWord(word);
+};
+template <class T>
+concept WordResult = std::is_void_v<T> || requires(T&& value) {
+  { ConvertOf<T>::ToWord(std::forward<T>(value)) } -> std::same_as<Word>;
+};
+
 template <>
 struct Convert<Value> {
   static constexpr ValueType kType{.optional = true};
@@ -47,6 +57,8 @@ requires(PlainValue<T> && !std::is_arithmetic_v<T>) || std::same_as<T, bool> str
   static constexpr ValueType kType{ValueType::kPlain, kPlainKind<T>};
   static Value To(const T& value) { return Value(value); }
   static T From(const Value& value) { return value.Get<T>(); }
+  static Word ToWord(bool value) requires std::same_as<T, bool> { return {.boolean = value}; }
+  static bool FromWord(Word word) requires std::same_as<T, bool> { return word.boolean; }
 };
 
 template <class T>
@@ -64,6 +76,9 @@ requires std::integral<T> &&(!std::same_as<T, bool>)struct Convert<T> {
     }
     return ToInt<T>(value.number());
   }
+  // As a number crosses to the scripts, and back with the range checked.
+  static Word ToWord(T value) { return {.number = static_cast<double>(value)}; }
+  static T FromWord(Word word) { return ToInt<T>(word.number); }
 };
 
 template <std::floating_point T>
@@ -71,6 +86,8 @@ struct Convert<T> {
   static constexpr ValueType kType{ValueType::kPlain, ValueKind::kNumber};
   static Value To(T value) { return Value(static_cast<double>(value)); }
   static T From(const Value& value) { return static_cast<T>(value.number()); }
+  static Word ToWord(T value) { return {.number = static_cast<double>(value)}; }
+  static T FromWord(Word word) { return static_cast<T>(word.number); }
 };
 
 template <>
@@ -110,6 +127,16 @@ struct Convert<T> {
     if (!object) value.ThrowExpected(TypeOf<T>().ShortName());
     return *object;
   }
+  static Word ToWord(const T& object) {
+    return {.object = const_cast<HostObject*>(static_cast<const HostObject*>(&object))};
+  }
+  /// A class without a declaration of its own has that of its base, so the word may be a sibling.
+  static T& FromWord(Word word) {
+    T* object = As<T>(word.object);
+    if (!object)
+      (word.object ? Value(*word.object) : Value()).ThrowExpected(TypeOf<T>().ShortName());
+    return *object;
+  }
 };
 
 template <class T>
@@ -117,6 +144,8 @@ struct Convert<Ref<T>> {
   static constexpr ValueType kType{ValueType::kObject, ValueKind::kObject, true, &TypeOf<T>};
   static Value To(Ref<T> ref) { return ref ? Value(ref.handle()) : Value(); }
   static Ref<T> From(const Value& value) { return value.IsNone() ? nullptr : &FromValue<T>(value); }
+  static Word ToWord(Ref<T> ref) { return {.object = ref.get()}; }
+  static Ref<T> FromWord(Word word) { return word.object ? &Convert<T>::FromWord(word) : nullptr; }
 };
 
 template <class T>

@@ -52,6 +52,18 @@ enum Access : uint8_t {
 /// one value per parameter.
 using Thunk = Value (*)(HostObject* self, const Value* arguments);
 
+/// An argument or a result that passes without a `Value`: a number, a boolean, or an object that
+/// the caller has checked to be alive and of the declared class (null for none).
+union Word {
+  double number;
+  bool boolean;
+  HostObject* object;
+};
+
+/// Runs a member whose parameters and result all pass as a `Word`, which spares the common simple
+/// members the cost of building values. `arguments` has one word per parameter.
+using WordThunk = void (*)(HostObject* self, const Word* arguments, Word* result);
+
 struct Field {
   std::string name;
   const Type* owner;
@@ -61,6 +73,9 @@ struct Field {
   Thunk get;
   /// Null when the field is read-only.
   Thunk set;
+  /// The same by words; null where the field's type does not pass as a `Word`.
+  WordThunk get_word = nullptr;
+  WordThunk set_word = nullptr;
 };
 
 struct Overload {
@@ -71,6 +86,8 @@ struct Overload {
   const ValueType* result;
   bool is_static;
   Thunk call;
+  /// The same by words; null unless every parameter and the result pass as a `Word`.
+  WordThunk call_by_words = nullptr;
 };
 
 struct Method {
