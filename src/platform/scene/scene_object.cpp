@@ -117,7 +117,8 @@ void SceneObject::set_layer(int layer) {
 }
 
 void SceneObject::SetActive(bool active) {
-  active_ = active;
+  // Scripts set the flag that an object already has every frame; that changes nothing.
+  if (std::exchange(active_, active) == active) return;
   RefreshActive();
 }
 
