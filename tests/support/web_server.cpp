@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <mutex>
 #include <thread>
 
 #include "support/test_app.h"
@@ -42,6 +43,9 @@ void Answer(const WebServer::Reply& reply, httplib::Response& out) {
 
 struct WebServer::Parts {
   std::unique_ptr<httplib::Server> server;
+  /// Taken to add a route and before each request is routed, since a request from another
+  /// process is ordered after the adding by nothing else that a thread checker can see.
+  std::mutex routes;
   std::jthread thread;
 };
 
@@ -53,6 +57,10 @@ WebServer::WebServer(const std::string& certificate, const std::string& key)
                        : std::make_unique<httplib::SSLServer>(certificate.c_str(), key.c_str());
   // One request to a connection, so that no idle one holds up the end of a test.
   server->set_keep_alive_max_count(1);
+  server->set_pre_routing_handler([&routes = parts_->routes](const auto&, auto&) {
+    const std::lock_guard lock(routes);
+    return httplib::Server::HandlerResponse::Unhandled;
+  });
   const int port = server->bind_to_any_port("127.0.0.1");
   if (port < 0) throw Error("the test server cannot listen");
   url_ = fmt::format("{}://127.0.0.1:{}/", key.empty() ? "http" : "https", port);
@@ -66,10 +74,14 @@ void WebServer::On(const std::string& name, std::function<Reply(const Request&)>
   const httplib::Server::Handler answer = [handler](const auto& in, auto& out) {
     Answer(handler(Simplify(in)), out);
   };
+  const std::lock_guard lock(parts_->routes);
   parts_->server->Get("/" + name, answer).Post("/" + name, answer);
 }
 
-void WebServer::Serve(const std::string& folder) { parts_->server->set_mount_point("/", folder); }
+void WebServer::Serve(const std::string& folder) {
+  const std::lock_guard lock(parts_->routes);
+  parts_->server->set_mount_point("/", folder);
+}
 
 void RunUntil(TestApp& app, const std::string& condition) {
   const auto deadline = std::chrono::steady_clock::now() + 60s;
