@@ -71,13 +71,13 @@ end
 )";
 
 /// Where a chunk was given, as "tests/core/x_test.cpp:12 Lua", so that its errors read
-/// "tests/core/x_test.cpp:12 Lua:3: ..." for line 3 of the chunk. The compiler may have been given
-/// the file's path from the top of the project or from the build folder.
+/// "tests/core/x_test.cpp:12 Lua:3: ..." for line 3 of the chunk. The path is cut at the tests'
+/// folder, since a shared compiler cache may hand out an object compiled in another checkout.
 std::string ChunkName(const std::source_location& call) {
   std::string_view file = call.file_name();
-  constexpr std::string_view kTop = TESSARK_PROJECT_FOLDER "/";
-  if (file.starts_with(kTop)) file.remove_prefix(kTop.size());
-  while (file.starts_with("../")) file.remove_prefix(3);
+  if (const size_t tests = file.rfind("/tests/"); tests != std::string_view::npos) {
+    file.remove_prefix(tests + 1);
+  }
   return fmt::format("{}:{} Lua", file, call.line());
 }
 
