@@ -67,6 +67,9 @@ class PublishTest : public testing::Test {
 };
 
 TEST_F(PublishTest, EachReleaseOfACopiedStarterReachesItThroughAStaticServer) {
+  // The test program and the runner then both run in the emulator, which delivers their signals
+  // and keeps their clocks itself; the same test runs natively.
+  if (TESSARK_EMULATED) GTEST_SKIP() << "signals and pacing are the emulator's here";
   Release(1);
   // The updater is the one that the app was started with, and is not fetched.
   EXPECT_THAT(RunUntil("release 1"), HasSubstr("updater: fetched 2 files, of 3 listed"));

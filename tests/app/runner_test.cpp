@@ -127,6 +127,9 @@ TEST_F(RunnerTest, ASignalEndsTheRunInOrder) {
 }
 
 TEST_F(RunnerTest, ASignalEndsARunPromptlyWhileADownloadWaitsAndASecondOneAtOnce) {
+  // The test program and the runner then both run in the emulator, which delivers their signals
+  // and keeps their clocks itself; the same test runs natively.
+  if (TESSARK_EMULATED) GTEST_SKIP() << "signals and pacing are the emulator's here";
   const SilentServer server;
   AddToGame(fmt::format(R"(
     download = Tessark.WWWEx("http://127.0.0.1:{}/never")
@@ -155,6 +158,9 @@ TEST_F(RunnerTest, ASignalEndsARunPromptlyWhileADownloadWaitsAndASecondOneAtOnce
 }
 
 TEST_F(RunnerTest, AHeadlessRunKeepsToTheFrameRateUnlessItsLengthIsGiven) {
+  // The test program and the runner then both run in the emulator, which delivers their signals
+  // and keeps their clocks itself; the same test runs natively.
+  if (TESSARK_EMULATED) GTEST_SKIP() << "signals and pacing are the emulator's here";
   AddToGame(R"(function Hooks.Update()
     local frame = Engine.Time.frame_count
     if frame % 30 == 0 then
