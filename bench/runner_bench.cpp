@@ -20,10 +20,10 @@ Loop ResidentMegabytes(std::function<std::string(const TestApp&)> app_of) {
     const std::string app = app_of(files);
     size_t peak = 0;
     for (auto _ : state) {
-      std::vector<std::string> command = SplitCommand(TESSARK_RUNNER);
-      command.insert(command.end(), {app, "--headless", "--frames", std::to_string(kFrames),
-                                     "--persistent", files.root / "persistent"});
-      ChildProcess runner(command, files.root / "log", {"ALSOFT_DRIVERS=null"});
+      ChildProcess runner(
+          SplitCommand(TESSARK_RUNNER, {app, "--headless", "--frames", std::to_string(kFrames),
+                                        "--persistent", files.root / "persistent"}),
+          files.root / "log", {"ALSOFT_DRIVERS=null"});
       while (runner.Running()) {
         peak = std::max(peak, runner.PeakResidentBytes());
         std::this_thread::sleep_for(std::chrono::milliseconds(5));

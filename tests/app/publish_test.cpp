@@ -36,26 +36,20 @@ class PublishTest : public testing::Test {
   void Release(int number) {
     Files::Write(app + "/scripts/client/Main.lua",
                  main_script + fmt::format("Debugger.Log('release {{0}}', {})\n", number));
-    ChildProcess publisher(Arguments(TESSARK_PUBLISHER, {app, site}), root / "publish.log");
+    ChildProcess publisher(SplitCommand(TESSARK_PUBLISHER, {app, site}), root / "publish.log");
     ASSERT_EQ(publisher.Wait(seconds(60)), 0) << publisher.Output();
   }
 
   /// Runs the app until its game logs `text`; returns what it wrote.
   std::string RunUntil(const std::string& text) {
-    ChildProcess runner(Arguments(TESSARK_RUNNER, {app, "--headless", "--persistent", persistent}),
-                        root / "run.log", {"ALSOFT_DRIVERS=null"});
+    ChildProcess runner(
+        SplitCommand(TESSARK_RUNNER, {app, "--headless", "--persistent", persistent}),
+        root / "run.log", {"ALSOFT_DRIVERS=null"});
     const bool arrived = runner.WaitForOutput(text, seconds(60));
     runner.Signal(SIGTERM);
     EXPECT_EQ(runner.Wait(seconds(10)), 0);
     EXPECT_TRUE(arrived) << runner.Output();
     return runner.Output();
-  }
-
-  static std::vector<std::string> Arguments(const std::string& command,
-                                            const std::vector<std::string>& more) {
-    std::vector<std::string> arguments = SplitCommand(command);
-    arguments.insert(arguments.end(), more.begin(), more.end());
-    return arguments;
   }
 
   TempFolder root;

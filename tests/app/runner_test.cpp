@@ -277,9 +277,9 @@ TEST_F(RunnerTest, TheStarterShowsTheFirstScriptErrorInItsConsole) {
         end
       end)");
     // The starter's updater installs its scripts from what is published in its folder.
-    std::vector<std::string> publish = SplitCommand(TESSARK_PUBLISHER);
-    publish.insert(publish.end(), {starter, starter + "/download"});
-    ASSERT_EQ(ChildProcess(publish, root / "publish.log").Wait(kPatience), 0);
+    ChildProcess publisher(SplitCommand(TESSARK_PUBLISHER, {starter, starter + "/download"}),
+                           root / "publish.log");
+    ASSERT_EQ(publisher.Wait(kPatience), 0);
     const auto runner = StartGame("--frames 200 --screen 270x480", starter);
     EXPECT_EQ(runner->Wait(kPatience), 0);
     EXPECT_THAT(runner->Output(), HasSubstr(fmt::format("the popup shows: {}", mistyped)));

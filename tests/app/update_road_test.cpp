@@ -67,10 +67,9 @@ class UpdateRoadTest : public HostTest {
   /// logged.
   std::string Start(const std::vector<std::string>& wrapper = {}, const std::string& end_at = "") {
     std::vector<std::string> command = wrapper;
-    for (const std::string& part : SplitCommand(TESSARK_RUNNER)) command.push_back(part);
     for (const std::string& part :
-         {launch.data_folder, std::string("--headless"), std::string("--screen"),
-          std::string("32x32"), std::string("--persistent"), launch.persistent_folder}) {
+         SplitCommand(TESSARK_RUNNER, {launch.data_folder, "--headless", "--screen", "32x32",
+                                       "--persistent", launch.persistent_folder})) {
       command.push_back(part);
     }
     ChildProcess app(command, root / "log");

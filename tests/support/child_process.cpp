@@ -133,10 +133,12 @@ double ChildProcess::CpuSeconds() const {
   return double(user + system) / double(sysconf(_SC_CLK_TCK));
 }
 
-std::vector<std::string> SplitCommand(const std::string& command) {
+std::vector<std::string> SplitCommand(const std::string& command,
+                                      const std::vector<std::string>& more) {
   std::istringstream words(command);
   std::vector<std::string> parts;
   for (std::string word; words >> word;) parts.push_back(word);
+  parts.insert(parts.end(), more.begin(), more.end());
   return parts;
 }
 

@@ -50,7 +50,9 @@ class ChildProcess {
   std::string log_file_;
 };
 
-/// Splits a command line at spaces, for programs named by a build setting such as TESSARK_RUNNER.
-std::vector<std::string> SplitCommand(const std::string& command);
+/// Splits a command line at spaces, for programs named by a build setting such as TESSARK_RUNNER,
+/// and adds the further arguments.
+std::vector<std::string> SplitCommand(const std::string& command,
+                                      const std::vector<std::string>& more = {});
 
 }  // namespace Tessark
