@@ -2,11 +2,11 @@
 
 #include <lua.hpp>
 
-#include "core/binding/boundary.h"
 #include "core/binding/entries.h"
 #include "core/binding/handlers.h"
 #include "core/binding/push.h"
 #include "core/lua/lua_state.h"
+#include "core/lua/protected_call.h"
 #include "platform/base/text.h"
 #include "platform/reflect/delegate.h"
 
@@ -41,14 +41,14 @@ void ClassBinder::InstallHandlers() {
     state_.CallOrThrow(L, 2, 1);
     lua_setfield(L, LUA_REGISTRYINDEX, handler.registry_key);
   }
-  lua_pushcfunction(L, Boundary<Entries::Equals>);
+  lua_pushcfunction(L, Entries::Equals);
   lua_setfield(L, LUA_REGISTRYINDEX, kEqualsKey);
 }
 
 void ClassBinder::BindArray() {
   PushMetatable(TypeOf<AnyArray>());
-  SetEntry("__index", Boundary<Entries::ReadArray>);
-  SetEntry("__newindex", Boundary<Entries::WriteArray>);
+  SetEntry("__index", Entries::ReadArray);
+  SetEntry("__newindex", Entries::WriteArray);
   SetEntry("__gc", Entries::ReleaseObject);
   KeepMetatable(TypeOf<AnyArray>());
 }
@@ -82,11 +82,11 @@ void ClassBinder::BindMetatable(const Type& type) {
 }
 
 void ClassBinder::RegisterEnum(const Type& type) {
-  SetEntry("IntToEnum", Boundary<Entries::IntToEnum>, &type);
+  SetEntry("IntToEnum", Entries::IntToEnum, &type);
   PushMetatable(type);
   SetFromRegistry("__index", luaEnumIndex.registry_key);
   for (const auto& [name, value] : type.enumMap) {
-    SetEntry(name.c_str(), Boundary<Entries::GetEnumValue>, value.object());
+    SetEntry(name.c_str(), Entries::GetEnumValue, value.object());
   }
   lua_setmetatable(L, -2);
 }
@@ -147,9 +147,9 @@ void ClassBinder::FillMetatable(const Type& type, bool hidden_members_too) {
   if (!type.IsA(TypeOf<Component>()) && !type.IsA(TypeOf<SceneObject>())) {
     SetEntry("__gc", Entries::ReleaseObject);
   }
-  SetEntry("__tostring", Boundary<Entries::ToString>, &type);
-  SetEntry("New", Boundary<Entries::Construct>, &type.constructors);
-  SetEntry("GetClassType", Boundary<Entries::GetClassType>, &type);
+  SetEntry("__tostring", Entries::ToString, &type);
+  SetEntry("New", Entries::Construct, &type.constructors);
+  SetEntry("GetClassType", Entries::GetClassType, &type);
   AddMethods(type, hidden_members_too);
 
   for (const Field& field : type.fields) {
@@ -157,10 +157,10 @@ void ClassBinder::FillMetatable(const Type& type, bool hidden_members_too) {
     // The usual layout keeps its getter and setter first, where the handlers look first.
     const bool made_from_numbers = IsMadeFromNumbers(*field.type);
     lua_createtable(L, made_from_numbers ? kUnpack : kSetter, 0);
-    PushEntry(Boundary<Entries::GetField>, &field);
+    PushEntry(Entries::GetField, &field);
     lua_rawseti(L, -2, made_from_numbers ? kMadeGetter : kGetter);
     if (field.set) {
-      PushEntry(Boundary<Entries::SetField>, &field);
+      PushEntry(Entries::SetField, &field);
       lua_rawseti(L, -2, made_from_numbers ? kMadeSetter : kSetter);
     }
     if (made_from_numbers) {
@@ -175,7 +175,7 @@ void ClassBinder::FillMetatable(const Type& type, bool hidden_members_too) {
 void ClassBinder::AddMethods(const Type& type, bool hidden_members_too) {
   for (const Method& method : type.methods) {
     if (!hidden_members_too && !(method.access & kScripted)) continue;
-    SetEntry(method.name.c_str(), Boundary<Entries::CallMethod>, &method);
+    SetEntry(method.name.c_str(), Entries::CallMethod, &method);
   }
 }
 

@@ -81,25 +81,49 @@ std::string EntryName(const Type& owner, const std::string& member) {
   throw ArgumentError(1, owner.name, self ? self->GetType().ShortName() : "nil");
 }
 
-/// Runs a member of a simple shape without building values. False, with nothing run, when an
-/// argument needs the general reading, which then also words any error.
-bool RunByWords(lua_State* L, HostObject* self, const Overload& overload, int& results) {
-  std::array<Word, Overload::kMaxParameters> arguments;
+/// Out of line, so that the calls on scene objects and components do without the holding.
+[[gnu::noinline]] void CallHeld(const Overload& overload, HostObject& self, const Word* arguments,
+                                Word* result) {
+  const Shared<HostObject> keep = Share(self);
+  overload.call_by_words(&self, arguments, result);
+}
+
+/// Runs a member of a simple shape without building values. False, with nothing run, when the
+/// call needs the general path, which then also words any error.
+bool RunByWords(lua_State* L, const Method& method, const Overload& overload, int& results) {
   const int first = FirstArgument(overload);
-  for (size_t i = 0; i < overload.parameters.size(); ++i) {
+  const size_t count = overload.parameters.size();
+  if (lua_gettop(L) != first - 1 + static_cast<int>(count)) return false;
+  HostObject* self = nullptr;
+  if (!overload.is_static) {
+    self = PeekObject(L, 1);
+    if (!(self && self->GetType().IsA(*method.owner))) return false;
+  }
+  std::array<Word, Overload::kMaxParameters> arguments;
+  for (size_t i = 0; i < count; ++i) {
     if (!GetWord(L, first + static_cast<int>(i), *overload.parameters[i], arguments[i])) {
       return false;
     }
   }
   Word result;
-  overload.call_by_words(self, arguments.data(), &result);
+  // The member's scripts could release a shared object, while a scene object or a component keeps
+  // its memory until the frame ends.
+  if (self && !self->HasHandle()) {
+    CallHeld(overload, *self, arguments.data(), &result);
+  } else {
+    overload.call_by_words(self, arguments.data(), &result);
+  }
   results = overload.result ? PushWord(L, result, *overload.result) : 0;
   return true;
 }
 
 /// Out of line, so that the values' room is only made for the members that need it.
-[[gnu::noinline]] int RunByValues(lua_State* L, const Method& method, const Overload& overload,
-                                  HostObject* self) {
+[[gnu::noinline]] int RunByValues(lua_State* L, const Method& method, const Overload& overload) {
+  // Held, since reading the arguments and the member itself can run scripts.
+  const HeldObject self = overload.is_static ? HeldObject() : HeldObject(L, 1);
+  if (!overload.is_static && !(self.get() && self.get()->GetType().IsA(*method.owner))) {
+    ThrowWrongSelf(self.get(), *method.owner);
+  }
   Arguments arguments;
   try {
     arguments.Read(L, FirstArgument(overload), overload);
@@ -107,20 +131,8 @@ bool RunByWords(lua_State* L, HostObject* self, const Overload& overload, int& r
     throw Error("invalid arguments to method: {}, {}", EntryName(*method.owner, method.name),
                 wrong.what());
   }
-  const Value result = overload.call(self, arguments.data());
+  const Value result = overload.call(self.get(), arguments.data());
   return overload.result ? Push(L, result, *overload.result) : 0;
-}
-
-int Run(lua_State* L, const Method& method, const Overload& overload) {
-  // Held, since reading the arguments and the member itself can run scripts.
-  const HeldObject self = overload.is_static ? HeldObject() : HeldObject(L, 1);
-  HostObject* object = self.get();
-  if (!overload.is_static && !(object && object->GetType().IsA(*method.owner))) {
-    ThrowWrongSelf(object, *method.owner);
-  }
-  int results = 0;
-  if (overload.call_by_words && RunByWords(L, object, overload, results)) return results;
-  return RunByValues(L, method, overload, object);
 }
 
 [[noreturn]] void ThrowNoOwner(lua_State* L, const Field& field, HostObject* self) {
@@ -134,16 +146,22 @@ HostObject* CheckOwner(lua_State* L, const Field& field, HostObject* self) {
   return self;
 }
 
-}  // namespace
+// The entries' bodies, which may throw; each is wrapped in the boundary at the end of the file.
+namespace Body {
 
 int CallMethod(lua_State* L) {
   const auto& method = Declaration<Method>(L);
-  if (method.overloads.size() > 1) return Run(L, method, ChooseOverload(L, method));
-  if (!Takes(method.overloads.front(), lua_gettop(L))) {
+  const bool overloaded = method.overloads.size() > 1;
+  const Overload& overload = overloaded ? ChooseOverload(L, method) : method.overloads.front();
+  // First, since this is how most calls run; it checks the number of arguments itself.
+  if (int results; overload.call_by_words && RunByWords(L, method, overload, results)) {
+    return results;
+  }
+  if (!overloaded && !Takes(overload, lua_gettop(L))) {
     throw Error("no overload for method '{}' takes '{}' arguments",
                 EntryName(*method.owner, method.name), lua_gettop(L));
   }
-  return Run(L, method, method.overloads.front());
+  return RunByValues(L, method, overload);
 }
 
 int Construct(lua_State* L) {
@@ -151,7 +169,8 @@ int Construct(lua_State* L) {
   if (method.overloads.empty()) {
     throw Error("{} class does not have a constructor function", method.owner->name);
   }
-  return Run(L, method, ChooseOverload(L, method));
+  // Making an object costs far more than building its values.
+  return RunByValues(L, method, ChooseOverload(L, method));
 }
 
 // A vector, a quaternion or a colour is made and taken apart by the handlers, which call the
@@ -232,12 +251,6 @@ int Equals(lua_State* L) {
   return 1;
 }
 
-int ReleaseObject(lua_State* L) {
-  const Userdata* data = Userdata::At(L, 1);
-  if (data && data->tag == Userdata::kShared) LuaState::From(L).objects.Remove(data->key);
-  return 0;
-}
-
 int ReadArray(lua_State* L) {
   const auto* array = As<AnyArray>(PeekObject(L, 1));
   if (!array) throw Error("trying to index an invalid Array reference");
@@ -265,6 +278,29 @@ int WriteArray(lua_State* L) {
     throw Error("trying to set object type is not correct");
   }
   array->Set(index, GetArgument(L, 3, array->element_type()));
+  return 0;
+}
+
+}  // namespace Body
+}  // namespace
+
+// Beside the bodies, so that each entry and its body become one function: for a simple member the
+// call between them would cost as much as the member's own work.
+int CallMethod(lua_State* L) { return Boundary<Body::CallMethod>(L); }
+int Construct(lua_State* L) { return Boundary<Body::Construct>(L); }
+int GetField(lua_State* L) { return Boundary<Body::GetField>(L); }
+int SetField(lua_State* L) { return Boundary<Body::SetField>(L); }
+int GetClassType(lua_State* L) { return Boundary<Body::GetClassType>(L); }
+int ToString(lua_State* L) { return Boundary<Body::ToString>(L); }
+int IntToEnum(lua_State* L) { return Boundary<Body::IntToEnum>(L); }
+int GetEnumValue(lua_State* L) { return Boundary<Body::GetEnumValue>(L); }
+int Equals(lua_State* L) { return Boundary<Body::Equals>(L); }
+int ReadArray(lua_State* L) { return Boundary<Body::ReadArray>(L); }
+int WriteArray(lua_State* L) { return Boundary<Body::WriteArray>(L); }
+
+int ReleaseObject(lua_State* L) {
+  const Userdata* data = Userdata::At(L, 1);
+  if (data && data->tag == Userdata::kShared) LuaState::From(L).objects.Remove(data->key);
   return 0;
 }
 

@@ -3,7 +3,7 @@
 struct lua_State;
 
 /// The few functions behind every class table. Each reads what it is to do from a declaration,
-/// its first upvalue.
+/// its first upvalue, and turns a host failure into a Lua error itself.
 namespace Tessark::Entries {
 
 // Of a `Method`.

@@ -6,6 +6,7 @@
 #include "core/binding/userdata.h"
 #include "core/lua/lua_string_buffer.h"
 #include "core/lua/lua_table.h"
+#include "core/lua/protected_call.h"
 #include "platform/reflect/enum_value.h"
 
 namespace Tessark {

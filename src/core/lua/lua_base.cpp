@@ -30,8 +30,6 @@ void LuaBase::push(lua_State* L) const {
   }
 }
 
-void LuaBase::PushOwn() const { lua_rawgeti(L(), LUA_REGISTRYINDEX, reference_); }
-
 void LuaBase::Release() {
   if (!name.empty() && --count_ > 0) return;
   const bool was_cached = !name.empty() && IsUsable();

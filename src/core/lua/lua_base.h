@@ -38,8 +38,9 @@ class LuaBase : public HostObject {
  protected:
   const std::shared_ptr<LuaState>& state() const { return state_; }
 
-  /// Pushes the value onto the main thread of its own state; the handle must be usable.
-  void PushOwn() const;
+  /// Pushes the value onto the main thread of its own state; the handle must be usable. In line,
+  /// in protected_call.h.
+  inline void PushOwn() const;
 
  private:
   std::shared_ptr<LuaState> state_;

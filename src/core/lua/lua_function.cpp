@@ -6,6 +6,7 @@
 #include "core/binding/read.h"
 #include "core/lua/lua_script_mgr.h"
 #include "core/lua/lua_state.h"
+#include "core/lua/protected_call.h"
 
 namespace Tessark {
 namespace {
@@ -18,20 +19,16 @@ void Report(const std::exception& failure) {
   Log::Error("{}\n{}\n{}", Describe(failure), host ? host->TraceBack() : "", StackTrace(failure));
 }
 
-// The failures are kept out of line, so that the calls that the host makes every frame stay short.
+}  // namespace
 
-[[noreturn, gnu::noinline]] void ThrowClosed() {
-  throw Error("the script function belongs to a closed state");
-}
+void LuaFunction::ThrowClosed() { throw Error("the script function belongs to a closed state"); }
 
-[[noreturn, gnu::noinline]] void ThrowReported(LuaFunction& function, int oldTop) {
-  const LuaScriptError failure("{}", LuaState::PopErrorText(function.L()));
-  function.EndPCall(oldTop);
+void LuaFunction::ThrowReported(int oldTop) {
+  const LuaScriptError failure("{}", LuaState::PopErrorText(L()));
+  EndPCall(oldTop);
   Report(failure);
   throw failure;
 }
-
-}  // namespace
 
 std::optional<Values> LuaFunction::Call() {
   Values results;
@@ -69,21 +66,6 @@ bool LuaFunction::Run(std::span<const Value> arguments, Values* results) {
   }
 }
 
-void LuaFunction::InvokeOrThrow(std::initializer_list<double> numbers) {
-  const int oldTop = BeginPCall();
-  for (const double number : numbers) lua_pushnumber(L(), number);
-  PCallThrowError(oldTop, static_cast<int>(numbers.size()));
-  EndPCall(oldTop);
-}
-
-int LuaFunction::BeginPCall() {
-  if (!IsUsable()) ThrowClosed();
-  LuaScriptMgr::PushTraceBack(L());
-  const int oldTop = lua_gettop(L());
-  PushOwn();
-  return oldTop;
-}
-
 bool LuaFunction::PCall(int oldTop, int count) {
   try {
     PCallThrowError(oldTop, count);
@@ -94,17 +76,13 @@ bool LuaFunction::PCall(int oldTop, int count) {
 }
 
 void LuaFunction::PCallThrowError(int oldTop, int count) {
-  if (!state()->PCall(L(), count, LUA_MULTRET, oldTop)) ThrowReported(*this, oldTop);
+  if (!state()->PCall(L(), count, LUA_MULTRET, oldTop)) ThrowReported(oldTop);
 }
 
 Values LuaFunction::PopValues(int oldTop) {
   Values values = GetVarObjects(L(), oldTop + 1);
   lua_settop(L(), oldTop);
   return values;
-}
-
-void LuaFunction::EndPCall(int oldTop) {
-  if (L()) lua_settop(L(), oldTop - 1);
 }
 
 void LuaFunction::Declare(Class<LuaFunction>& c) { c.Name("LuaFunction").WithoutClassTable(); }

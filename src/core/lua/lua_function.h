@@ -29,8 +29,8 @@ class LuaFunction : public LuaBase {
 
   /// Begins a call, pushes the numbers, calls and ends, without making a `Value` of any: the frame
   /// calls that the host makes. A script error is reported once, and then thrown. The caller holds
-  /// the handle meanwhile.
-  void InvokeOrThrow(std::initializer_list<double> numbers);
+  /// the handle meanwhile. In line, in protected_call.h.
+  inline void InvokeOrThrow(std::initializer_list<double> numbers);
 
   /// The one-step call with an argument list; see `Call`.
   template <class... Args>
@@ -47,16 +47,21 @@ class LuaFunction : public LuaBase {
 
   /// The steps of a call, for a caller that pushes onto `L()` itself and holds the handle
   /// meanwhile. `BeginPCall` needs a usable handle; after a failed `PCall` the call has ended.
-  int BeginPCall();
+  /// Those marked inline are in protected_call.h.
+  inline int BeginPCall();
   bool PCall(int oldTop, int count);
   void PCallThrowError(int oldTop, int count);
   Values PopValues(int oldTop);
-  void EndPCall(int oldTop);
+  inline void EndPCall(int oldTop);
 
   static void Declare(Class<LuaFunction>& c);
 
  private:
   bool Run(std::span<const Value> arguments, Values* results);
+
+  // Out of line, so that the calls that the host makes every frame stay short.
+  [[noreturn, gnu::noinline]] static void ThrowClosed();
+  [[noreturn, gnu::noinline]] void ThrowReported(int oldTop);
 };
 
 }  // namespace Tessark

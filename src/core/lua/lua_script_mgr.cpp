@@ -8,6 +8,7 @@
 #include "core/boot/settings.h"
 #include "core/boot/wiring.h"
 #include "core/lua/native_modules.h"
+#include "core/lua/protected_call.h"
 #include "core/util/util.h"
 #include "platform/base/files.h"
 #include "platform/base/text.h"
@@ -204,15 +205,6 @@ std::string LuaScriptMgr::TraceBack() {
   const ScopedValue guard(tracing_, true);
   const Values results = CallLuaFunction("debug.traceback").value_or(Values());
   return !results.empty() && results[0].kind() == ValueKind::kText ? results[0].text() : "";
-}
-
-void LuaScriptMgr::PushTraceBack(lua_State* L) {
-  LuaState& state = LuaState::From(L);
-  if (state.traceback != 0) {
-    lua_rawgeti(L, LUA_REGISTRYINDEX, state.traceback);
-  } else {
-    state.PushField(L, LUA_GLOBALSINDEX, "traceback");
-  }
 }
 
 bool LuaScriptMgr::PushLuaFunction(lua_State* L, const std::string& path) {

@@ -68,9 +68,6 @@ class LuaScriptMgr : public HostObject {
 
   static LuaScriptMgr* GetMgrFromLuaState(lua_State*) { return Instance; }
 
-  /// Pushes the message handler of every protected call.
-  static void PushTraceBack(lua_State* L);
-
   /// On failure these leave the stack as it was.
   static bool PushLuaFunction(lua_State* L, const std::string& path);
   static bool PushLuaTable(lua_State* L, const std::string& path);

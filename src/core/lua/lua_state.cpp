@@ -3,22 +3,14 @@
 #include <algorithm>
 #include <lua.hpp>
 
+#include "core/lua/protected_call.h"
 #include "core/lua/script_environment.h"
 #include "platform/base/main_thread.h"
 
 namespace Tessark {
 namespace {
 
-/// Keeps a chain of script and host calls well within the main thread's stack.
-constexpr int kMaxRunningCalls = 160;
-
-// The two ways a call fails are kept out of line, since every vector that crosses makes a call.
-[[gnu::noinline]] bool RefuseCall(lua_State* L, int arguments) {
-  lua_pop(L, arguments + 1);
-  lua_pushliteral(L, "C stack overflow");
-  return false;
-}
-
+// Kept out of line, like the refusal of a call, since every vector that crosses makes a call.
 [[noreturn, gnu::noinline]] void ThrowScriptError(lua_State* L) {
   throw LuaScriptError("{}", LuaState::PopErrorText(L));
 }
@@ -93,10 +85,10 @@ void LuaState::Free() {
   objects.Clear();
 }
 
-bool LuaState::PCall(lua_State* L, int arguments, int results, int handler) {
-  if (running_calls_ >= kMaxRunningCalls) return RefuseCall(L, arguments);
-  const ScopedValue running(running_calls_, running_calls_ + 1);
-  return lua_pcall(L, arguments, results, handler) == 0;
+bool LuaState::RefuseCall(lua_State* L, int arguments) {
+  lua_pop(L, arguments + 1);
+  lua_pushliteral(L, "C stack overflow");
+  return false;
 }
 
 void LuaState::CallOrThrow(lua_State* L, int arguments, int results, int handler) {

@@ -66,8 +66,12 @@ class LuaState : public std::enable_shared_from_this<LuaState> {
   void Close();
 
   /// The one way into script code: `lua_pcall`, with a limit on how deeply it can nest. After a
-  /// failure the error value stands in place of the function and its arguments.
-  bool PCall(lua_State* L, int arguments, int results, int handler);
+  /// failure the error value stands in place of the function and its arguments. In line, in
+  /// protected_call.h.
+  inline bool PCall(lua_State* L, int arguments, int results, int handler);
+
+  /// Pushes the message handler of every protected call. In line, in protected_call.h.
+  inline void PushMessageHandler(lua_State* L);
 
   /// Throws a `LuaScriptError` for a failure.
   void CallOrThrow(lua_State* L, int arguments, int results, int handler = 0);
@@ -83,7 +87,11 @@ class LuaState : public std::enable_shared_from_this<LuaState> {
   static std::string PopErrorText(lua_State* L);
 
  private:
+  /// Keeps a chain of script and host calls well within the main thread's stack.
+  static constexpr int kMaxRunningCalls = 160;
+
   static LuaState& Search(lua_State* L);
+  [[gnu::noinline]] static bool RefuseCall(lua_State* L, int arguments);
   static void NoteLiveStates();
   void Free();
 

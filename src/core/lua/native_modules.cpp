@@ -4,6 +4,7 @@
 
 #include "core/binding/boundary.h"
 #include "core/lua/lua_state.h"
+#include "core/lua/protected_call.h"
 #include "core/modules/enet_module.h"
 #include "core/modules/protobuf_module.h"
 

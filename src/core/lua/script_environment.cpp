@@ -6,6 +6,7 @@
 
 #include "core/binding/boundary.h"
 #include "core/lua/lua_state.h"
+#include "core/lua/protected_call.h"
 #include "platform/base/text.h"
 
 namespace Tessark {
