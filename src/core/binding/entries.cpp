@@ -82,10 +82,17 @@ std::string EntryName(const Type& owner, const std::string& member) {
 }
 
 /// Out of line, so that the calls on scene objects and components do without the holding.
-[[gnu::noinline]] void CallHeld(const Overload& overload, HostObject& self, const Word* arguments,
-                                Word* result) {
+[[gnu::noinline]] void RunHeld(WordThunk thunk, HostObject& self, const Word* arguments,
+                               Word* result) {
   const Shared<HostObject> keep = Share(self);
-  overload.call_by_words(&self, arguments, result);
+  thunk(&self, arguments, result);
+}
+
+/// Runs a member by words. The member's scripts could release a shared object, which is held
+/// meanwhile, while a scene object or a component keeps its memory until the frame ends.
+void RunThunk(WordThunk thunk, HostObject* self, const Word* arguments, Word* result) {
+  if (self && !self->HasHandle()) return RunHeld(thunk, *self, arguments, result);
+  thunk(self, arguments, result);
 }
 
 /// Runs a member of a simple shape without building values. False, with nothing run, when the
@@ -106,13 +113,7 @@ bool RunByWords(lua_State* L, const Method& method, const Overload& overload, in
     }
   }
   Word result;
-  // The member's scripts could release a shared object, while a scene object or a component keeps
-  // its memory until the frame ends.
-  if (self && !self->HasHandle()) {
-    CallHeld(overload, *self, arguments.data(), &result);
-  } else {
-    overload.call_by_words(self, arguments.data(), &result);
-  }
+  RunThunk(overload.call_by_words, self, arguments.data(), &result);
   results = overload.result ? PushWord(L, result, *overload.result) : 0;
   return true;
 }
@@ -144,6 +145,11 @@ bool RunByWords(lua_State* L, const Method& method, const Overload& overload, in
 HostObject* CheckOwner(lua_State* L, const Field& field, HostObject* self) {
   if (!(self && self->GetType().IsA(*field.owner))) ThrowNoOwner(L, field, self);
   return self;
+}
+
+/// The object whose field is read or written; null for a static field.
+HostObject* Owner(lua_State* L, const Field& field) {
+  return field.is_static ? nullptr : CheckOwner(L, field, PeekObject(L, 1));
 }
 
 // The entries' bodies, which may throw; each is wrapped in the boundary at the end of the file.
@@ -178,7 +184,7 @@ int Construct(lua_State* L) {
 
 int GetField(lua_State* L) {
   const auto& field = Declaration<Field>(L);
-  HostObject* self = field.is_static ? nullptr : CheckOwner(L, field, PeekObject(L, 1));
+  HostObject* self = Owner(L, field);
   if (field.get_word) {
     Word word;
     field.get_word(self, nullptr, &word);
@@ -195,12 +201,13 @@ int SetField(lua_State* L) {
   constexpr int kValue = 3;
   constexpr int kTakenApart = 4;
   const auto& field = Declaration<Field>(L);
-  const HeldObject held = field.is_static ? HeldObject() : HeldObject(L, 1);
-  HostObject* self = field.is_static ? nullptr : CheckOwner(L, field, held.get());
   if (Word value, ignored; field.set_word && GetWord(L, kValue, *field.type, value)) {
-    field.set_word(self, &value, &ignored);
+    RunThunk(field.set_word, Owner(L, field), &value, &ignored);
     return 0;
   }
+  // Held, since reading the value and the setter itself can run scripts.
+  const HeldObject held = field.is_static ? HeldObject() : HeldObject(L, 1);
+  HostObject* self = field.is_static ? nullptr : CheckOwner(L, field, held.get());
   const bool taken_apart = IsMadeFromNumbers(*field.type) && lua_gettop(L) >= kTakenApart;
   try {
     const Value value = taken_apart ? GetTakenApart(L, kValue, kTakenApart, *field.type)
