@@ -79,6 +79,17 @@ struct Gauge : HostObject {
         [](Gauge& self, Transform& anchor) { self.anchor = &anchor; });
     c.Method("Sum", [](Gauge&, int8_t a, double b, bool c) { return a + b + (c ? 1 : 0); });
     c.Method("Anchor", [](Gauge& self) { return self.anchor; });
+    // Each runs the script global "poke" and then uses the gauge again.
+    c.Method("Poke", [](Gauge& self) {
+      LuaScriptMgr::Instance->CallLuaFunction("poke");
+      ++self.level;
+    });
+    c.Property(
+        "poked", [](Gauge& self) { return self.level; },
+        [](Gauge& self, int8_t level) {
+          LuaScriptMgr::Instance->CallLuaFunction("poke");
+          self.level = level;
+        });
     c.Static("Same", [](Gauge& gauge) -> Gauge& { return gauge; });
     c.Static("Parent", [](Transform& child, Ref<Transform> parent) {
       child.SetParent(parent, false);
@@ -161,6 +172,21 @@ TEST_F(BindingTest, SimpleMembersKeepEveryCheck) {
     same(child.transform.parent, nil)
     fails("#1 to '?' (Transform expected, got nil)", Test.Gauge.Parent, gone, nil)
     fails("#2 to '?' (Transform expected, got nil)", Test.Gauge.Parent, child.transform, gone)
+  )lua");
+}
+
+TEST_F(BindingTest, AnObjectThatItsOwnMemberReleasesLivesUntilTheMemberReturns) {
+  Lua(R"lua(
+    for _, use in ipairs({function(gauge) gauge:Poke() end,
+                          function(gauge) gauge.poked = 3 end}) do
+      local gauge = Test.Gauge()
+      function poke()
+        getmetatable(gauge).__gc(gauge)
+        collectgarbage()
+      end
+      use(gauge)
+      fails("Test.Gauge expected, got nil", gauge.Poke, gauge)
+    end
   )lua");
 }
 
