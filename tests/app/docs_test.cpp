@@ -60,11 +60,6 @@ TEST_F(DocsTest, TheWorkedExampleOfTheScriptingGuideRunsInTheStartersScene) {
   }
   Lua(script);
   RunFrames(2);
-  fprintf(stderr, "CUBE %s\n",
-          Lua("return "
-              "tostring(Engine.SceneObject.Find('Cube'):GetComponent(Engine.MeshRenderer."
-              "GetClassType()).shared_material.color)")
-              .c_str());
 
   EXPECT_EQ(Lua("return Engine.SceneObject.Find('Spare') == nil"), "True");
   EXPECT_THAT(Files::Read(launch.persistent_folder + "/outLog.txt"),
