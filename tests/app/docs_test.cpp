@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "platform/base/files.h"
+#include "platform/input/input.h"
 #include "support/host_test.h"
 #include "support/pixels.h"
 
@@ -43,27 +44,38 @@ float ShareOf(const Texture2D& picture, int from, int to, const Test& is) {
   return static_cast<float>(count) / static_cast<float>((to - from) * picture.height());
 }
 
-class DocsTest : public HostTest {};
+/// A guide's example, run as its reader would: in the starter's scene, on a portrait screen.
+class DocsTest : public HostTest {
+ protected:
+  void SetUp() override {
+    launch.screen_width = 180;
+    launch.screen_height = 320;
+    for (const char* file : {"scenes/main.json", "config.txt"}) {
+      WriteFile(file, Files::Read(std::string(TESSARK_STARTER_FOLDER) + "/" + file));
+    }
+  }
+
+  /// Writes the section's files and runs its Lua blocks as one chunk; gives how many blocks it has.
+  size_t RunSection(const std::string& guide, const std::string& heading) {
+    const std::vector<Block> blocks = BlocksOf(Guide(guide), heading);
+    std::string script;
+    for (const Block& block : blocks) {
+      if (block.info.starts_with("json ")) WriteFile(block.info.substr(5), block.code);
+      if (block.info == "lua") script += block.code + "\n";
+    }
+    Lua(script);
+    return blocks.size();
+  }
+
+  std::string LogFile() const { return Files::Read(launch.persistent_folder + "/outLog.txt"); }
+};
 
 TEST_F(DocsTest, TheWorkedExampleOfTheScriptingGuideRunsInTheStartersScene) {
-  launch.screen_width = 180;
-  launch.screen_height = 320;
-  for (const char* file : {"scenes/main.json", "config.txt"}) {
-    WriteFile(file, Files::Read(std::string(TESSARK_STARTER_FOLDER) + "/" + file));
-  }
-  const std::vector<Block> blocks = BlocksOf(Guide("scripting.md"), "A worked example");
-  ASSERT_EQ(blocks.size(), 4);
-  std::string script;
-  for (const Block& block : blocks) {
-    if (block.info.starts_with("json ")) WriteFile(block.info.substr(5), block.code);
-    if (block.info == "lua") script += block.code + "\n";
-  }
-  Lua(script);
+  ASSERT_EQ(RunSection("scripting.md", "A worked example"), 4);
   RunFrames(2);
 
   EXPECT_EQ(Lua("return Engine.SceneObject.Find('Spare') == nil"), "True");
-  EXPECT_THAT(Files::Read(launch.persistent_folder + "/outLog.txt"),
-              HasSubstr("[Log] made sphere and Marker"));
+  EXPECT_THAT(LogFile(), HasSubstr("[Log] made sphere and Marker"));
   // The red sphere lies left of the starter's orange cube, the blue copy of the template right of
   // it, and the red spare above it.
   Texture2D shot;
@@ -77,12 +89,57 @@ TEST_F(DocsTest, TheWorkedExampleOfTheScriptingGuideRunsInTheStartersScene) {
   EXPECT_EQ(ShareOf(shot, 0, 50, blue), 0);
   const Color above = shot.GetPixel(90, 250);
   EXPECT_TRUE(red(above)) << testing::PrintToString(above);
+  // Every object is whole on the screen, which is as narrow as a phone's.
+  const auto drawn = [](const Color& c) { return std::max({c.r, c.g, c.b}) > 0.25f; };
+  EXPECT_EQ(ShareOf(shot, 0, 3, drawn), 0);
+  EXPECT_EQ(ShareOf(shot, 177, 180, drawn), 0);
+}
+
+TEST_F(DocsTest, ThePathFindingExampleWalksTheSphereRoundTheWallThroughTheCheaperGap) {
+  ASSERT_EQ(RunSection("paths.md", "A worked example"), 4);
+  EXPECT_THAT(LogFile(), HasSubstr("[Log] 18 steps: 0,1 0,2 0,3 1,3 2,3 3,3 4,3 5,3 5,4 5,5 5,6 "
+                                   "5,7 5,8 4,8 3,8 2,8 1,8 0,8\n"));
+  RunSeconds(1.5);
+  // Halfway, on the upper row.
+  Lua("near(Engine.SceneObject.Find('Walker').transform.position.y, 0.75, 0.01)");
+  RunSeconds(2);
+  EXPECT_THAT(LogFile(), HasSubstr("[Log] arrived\n"));
+  Lua("near(Engine.SceneObject.Find('Walker').transform.position, Vector3(1.2, -0.75, 0))");
+  Lua("Tessark.EngineUtil.CaptureScreen('paths.png')");
+  RunFrames(2);
+  // The grey walls stand in the middle column, and the walker is in the bottom right.
+  Texture2D shot;
+  shot.LoadImage(Files::Read(launch.persistent_folder + "/paths.png"));
+  const auto lit = [](const Color& c) { return c.r > 0.4f && c.g > 0.4f && c.b > 0.4f; };
+  EXPECT_GT(ShareOf(shot, 85, 95, lit), 0.1f);
+  EXPECT_EQ(ShareOf(shot, 0, 60, lit), 0);
+  EXPECT_GT(ShareOf(shot, 150, 180, lit), 0);
+}
+
+TEST_F(DocsTest, TheButtonsOfTheUiGuideReachTheScriptWhenTheyAreClicked) {
+  ASSERT_EQ(RunSection("ui.md", "A button that reaches a script"), 2);
+  RunFrames();
+  // The screen is a sixth of the design size, whose middle is the canvas's origin.
+  const auto click = [this](float canvas_y) {
+    const Vector2 point(90, 160 + canvas_y / 6);
+    for (const TouchPhase phase : {TouchPhase::kBegan, TouchPhase::kEnded}) {
+      Input::FeedTouch(0, phase, point);
+      RunFrames();
+    }
+  };
+  click(-200);
+  EXPECT_THAT(LogFile(), HasSubstr("[Log] Dialog says ok\n"));
+  EXPECT_THAT(LogFile(), Not(HasSubstr("cancelled")));
+  click(-350);
+  EXPECT_THAT(LogFile(), HasSubstr("[Log] cancelled\n"));
+  EXPECT_EQ(Lua("return Engine.SceneObject.Find('Dialog') == nil"), "True");
 }
 
 TEST(DocsLinks, EveryLinkIntoTheReferenceReachesAnEntry) {
   const std::string reference = Guide("reference.md");
   int links = 0;
-  for (const char* name : {"scripting.md", "updates.md", "apps.md", "messages.md", "ui.md"}) {
+  for (const char* name : {"scripting.md", "updates.md", "apps.md", "messages.md", "ui.md",
+                           "paths.md", "troubleshooting.md"}) {
     const std::string guide = Guide(name);
     static const std::regex kLink(R"(\(reference\.md#([^)]+)\))");
     for (auto it = std::sregex_iterator(guide.begin(), guide.end(), kLink);
