@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "platform/base/files.h"
+#include "platform/base/text.h"
 #include "platform/input/input.h"
 #include "support/host_test.h"
 #include "support/pixels.h"
@@ -95,6 +96,13 @@ TEST_F(DocsTest, TheWorkedExampleOfTheScriptingGuideRunsInTheStartersScene) {
   EXPECT_EQ(ShareOf(shot, 177, 180, drawn), 0);
 }
 
+TEST_F(DocsTest, TheClassTablesExampleOfTheScriptingGuideMovesItsFigure) {
+  ASSERT_EQ(RunSection("scripting.md", "Class tables"), 1);
+  RunSeconds(1.2);
+  EXPECT_THAT(LogFile(), HasSubstr("[Log] arrived: True\n"));
+  Lua("near(Engine.SceneObject.Find('Figure').transform.position, Vector3(0, 0, 5))");
+}
+
 TEST_F(DocsTest, ThePathFindingExampleWalksTheSphereRoundTheWallThroughTheCheaperGap) {
   ASSERT_EQ(RunSection("paths.md", "A worked example"), 4);
   EXPECT_THAT(LogFile(), HasSubstr("[Log] 18 steps: 0,1 0,2 0,3 1,3 2,3 3,3 4,3 5,3 5,4 5,5 5,6 "
@@ -133,6 +141,65 @@ TEST_F(DocsTest, TheButtonsOfTheUiGuideReachTheScriptWhenTheyAreClicked) {
   click(-350);
   EXPECT_THAT(LogFile(), HasSubstr("[Log] cancelled\n"));
   EXPECT_EQ(Lua("return Engine.SceneObject.Find('Dialog') == nil"), "True");
+}
+
+TEST_F(DocsTest, TheMessagesThatTheMessagesGuideSendsReachItsReceiverAsItsCommentsShowThem) {
+  ASSERT_EQ(RunSection("messages.md", "Receiving messages"), 1);
+  const std::string sending = Guide("messages.md");
+  ASSERT_EQ(RunSection("messages.md", "Sending a message from a script"), 2);
+  RunFrames(2);
+  static const std::regex kShown("\n-- (\\{\"func_name\":\"([^\"]+)\".*\\})\n");
+  std::smatch shown;
+  ASSERT_TRUE(std::regex_search(sending, shown, kShown));
+  EXPECT_THAT(LogFile(),
+              HasSubstr(fmt::format("[Log] heard {}: {}\n", shown[2].str(), shown[1].str())));
+  EXPECT_THAT(
+      LogFile(),
+      HasSubstr(
+          R"([Log] heard game.OnLevelUp: {"func_name":"game.OnLevelUp","param":{"uid":"10001","level":12}})"));
+}
+
+TEST_F(DocsTest, EachExampleOfTheTroubleshootingPageFailsWithItsMessageAndItsCureRuns) {
+  const std::string page = Guide("troubleshooting.md");
+  static const std::regex kFence("\n```lua\n([^]*?)\n```");
+  static const std::regex kFails(R"(^(.*?) *-- fails: (.*)$)");
+  int failing = 0;
+  for (auto it = std::sregex_iterator(page.begin(), page.end(), kFence);
+       it != std::sregex_iterator(); ++it) {
+    const std::string code = (*it)[1];
+    std::string chunk;
+    for (const std::string_view view : Split(code, '\n')) {
+      const std::string line(view);
+      std::smatch marked;
+      if (!std::regex_match(line, marked, kFails)) {
+        chunk += line + "\n";
+        continue;
+      }
+      chunk +=
+          fmt::format("fails([==[{}]==], function() {} end)\n", marked[2].str(), marked[1].str());
+      ++failing;
+    }
+    // What the page says of a destroyed object once its frame has ended.
+    if (chunk.find("IsGone") != std::string::npos) chunk += "destroyed = {IsGone, held}\n";
+    Lua(chunk);
+  }
+  EXPECT_GT(failing, 5) << "the marks are read";
+  RunFrames(2);
+  EXPECT_EQ(
+      Lua("return tostring(destroyed[1](destroyed[2])) .. ' ' .. tostring(destroyed[2] == nil)"),
+      "true false");
+  EXPECT_EQ(Lua("return Engine.SceneObject.Find('Held') == nil"), "True");
+}
+
+TEST_F(DocsTest, AFirstSceneWithoutCanvasUIFailsWithTheMessageThatTheTroubleshootingPageGives) {
+  WriteFile("scenes/main.json", R"({"objects": [
+    {"name": "GameMgr", "components": [{"type": "Tessark.GameMgr", "app_config": {"asset": "config.txt"}}]}]})");
+  Load();
+  RunFrames(2);
+  EXPECT_THAT(TakeErrors(),
+              Contains(HasSubstr("the scene has no object CanvasUI with a canvas scaler")));
+  EXPECT_THAT(Guide("troubleshooting.md"),
+              HasSubstr("\n## \"the scene has no object CanvasUI with a canvas scaler\"\n"));
 }
 
 TEST(DocsLinks, EveryLinkIntoTheReferenceReachesAnEntry) {
