@@ -2,6 +2,7 @@
 // the reference reaches an entry.
 
 #include <regex>
+#include <set>
 
 #include "platform/base/files.h"
 #include "platform/base/text.h"
@@ -215,6 +216,42 @@ TEST(DocsLinks, EveryLinkIntoTheReferenceReachesAnEntry) {
     }
   }
   EXPECT_GT(links, 10);
+}
+
+/// The anchor that a heading gets: lower case, without punctuation, words joined by "-".
+std::string AnchorOf(std::string_view heading) {
+  std::string anchor;
+  for (const char c : heading) {
+    if (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_') {
+      anchor += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    } else if (c == ' ') {
+      anchor += '-';
+    }
+  }
+  return anchor;
+}
+
+TEST(DocsLinks, EveryLinkFromGuideToGuideReachesAHeading) {
+  static const std::regex kLink(R"(\(([a-z]+\.md)#([^)]+)\))");
+  static const std::regex kHeading("\n#+ ([^\n]+)");
+  int links = 0;
+  for (const char* name : {"scripting.md", "updates.md", "apps.md", "messages.md", "ui.md",
+                           "paths.md", "troubleshooting.md", "motion.md", "drawing.md"}) {
+    const std::string guide = Guide(name);
+    for (auto it = std::sregex_iterator(guide.begin(), guide.end(), kLink);
+         it != std::sregex_iterator(); ++it) {
+      if ((*it)[1] == "reference.md") continue;
+      const std::string target = Guide((*it)[1]);
+      std::set<std::string> anchors;
+      for (auto h = std::sregex_iterator(target.begin(), target.end(), kHeading);
+           h != std::sregex_iterator(); ++h) {
+        anchors.insert(AnchorOf((*h)[1].str()));
+      }
+      EXPECT_THAT(anchors, Contains((*it)[2].str())) << name << " links to " << (*it)[0];
+      ++links;
+    }
+  }
+  EXPECT_GT(links, 3);
 }
 
 }  // namespace
