@@ -273,4 +273,10 @@ end
 
 function Update() step() end
 
-function Destroy() if view then Engine.Object.Destroy(view) end end
+-- Destroying takes effect at the end of the frame, which is the game's first: hidden now, the view
+-- never shows over the game.
+function Destroy()
+  if not view then return end
+  view:SetActive(false)
+  Engine.Object.Destroy(view)
+end
