@@ -40,7 +40,6 @@ using Disk = PowerCut::Disk;
 constexpr int kWorkers = 4;
 /// Random combinations of droppable changes tried at each cut, besides each change alone.
 constexpr int kCombinations = 8;
-constexpr auto kPatience = 120s;
 
 /// The files of a release, by their path on the server below "android/".
 using Release = std::map<std::string, std::string>;
@@ -108,7 +107,7 @@ std::string Start(const std::string& app, const std::string& persistent, const s
       SplitCommand(TESSARK_RUNNER, {app, "--headless", "--screen", "32x32", "--frames", "3000",
                                     "--persistent", persistent}),
       log, {"ALSOFT_DRIVERS=null"});
-  if (!runner.Wait(kPatience)) return runner.Output() + "\n(the run did not end)";
+  if (!runner.Wait(Patience(12s))) return runner.Output() + "\n(the run did not end)";
   return runner.Output();
 }
 
@@ -223,7 +222,8 @@ class Campaign {
     }
     Expect(Start(online_, mount, work_ / "update.log"), "2", "the recorded update");
     recorder.Signal(SIGTERM);
-    if (!recorder.Wait(10s)) throw Engine::Error("the recorder did not end: {}", recorder.Output());
+    if (!recorder.Wait(Patience(1s)))
+      throw Engine::Error("the recorder did not end: {}", recorder.Output());
     return std::nullopt;
   }
 

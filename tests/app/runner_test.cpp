@@ -20,8 +20,8 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-/// Limits for things that take a second or less on an idle machine.
-constexpr auto kPatience = 10s;
+/// The limit for what takes a second or less on an idle machine.
+constexpr auto kPatience = Patience(1s);
 
 auto HasErrorLine() { return testing::ContainsRegex("\\[(Error|Exception)\\]"); }
 
@@ -281,7 +281,7 @@ TEST_F(RunnerTest, TheStarterShowsTheFirstScriptErrorInItsConsole) {
                            root / "publish.log");
     ASSERT_EQ(publisher.Wait(kPatience), 0);
     const auto runner = StartGame("--frames 200 --screen 270x480", starter);
-    EXPECT_EQ(runner->Wait(kPatience), 0);
+    EXPECT_EQ(runner->Wait(Patience(2s)), 0) << "200 drawn frames";
     EXPECT_THAT(runner->Output(), HasSubstr(fmt::format("the popup shows: {}", mistyped)));
   }
 }
