@@ -98,17 +98,20 @@ void MakeApp(const std::string& folder, const std::string& url) {
   fs::remove_all(folder + "/download");
   Engine::Files::Write(
       folder + "/app.json",
-      fmt::format(R"({{"download_url": "{}", "download_stall_seconds": 2}})", url));
+      fmt::format(R"({{"download_url": "{}", "download_stall_seconds": 2, "frame_rate": 1000}})",
+                  url));
 }
 
-/// Runs the app on a persistent folder until it ends, and gives what it logged.
+/// Runs the app on a persistent folder until it ends, or is ended for taking too long, and gives
+/// what it logged. A game ends its run as soon as it starts.
 std::string Start(const std::string& app, const std::string& persistent, const std::string& log) {
-  ChildProcess runner(
-      SplitCommand(TESSARK_RUNNER, {app, "--headless", "--screen", "32x32", "--frames", "3000",
-                                    "--persistent", persistent}),
-      log, {"ALSOFT_DRIVERS=null"});
-  if (!runner.Wait(Patience(12s))) return runner.Output() + "\n(the run did not end)";
-  return runner.Output();
+  ChildProcess runner(SplitCommand(TESSARK_RUNNER, {app, "--headless", "--screen", "32x32",
+                                                    "--persistent", persistent}),
+                      log, {"ALSOFT_DRIVERS=null"});
+  if (runner.Wait(Patience(2s))) return runner.Output();
+  runner.Signal(SIGKILL);
+  runner.Wait(Patience(1s));
+  return runner.Output() + "\n(the run did not end)";
 }
 
 /// "1" or "2" for a whole game, "mixed" for a mixed one, or "none" when none started.
@@ -154,20 +157,24 @@ struct State {
   size_t cut = 0;
   std::set<size_t> lost;
   std::set<std::string> models;
+  /// The cuts whose disk in the strict model this is.
+  size_t strict_cuts = 0;
   Outcome outcome;
 };
 
-/// Every distinct disk, by its digest.
-std::map<std::string, State> StatesOf(const PowerCut& cuts, uint32_t seed) {
+/// Every distinct disk, by its digest; a disk left after the commit list was written for good
+/// counts apart from the same disk left before.
+std::map<std::string, State> StatesOf(const PowerCut& cuts, size_t committed, uint32_t seed) {
   std::map<std::string, State> states;
   std::mt19937 random(seed);
   const auto add = [&](const char* model, size_t cut, std::set<size_t> lost) {
-    std::string text;
+    std::string text = cut > committed ? "committed\n" : "";
     for (const auto& [path, bytes] : cuts.After(cut, lost)) {
       text += fmt::format("{}\n{}\n", path, bytes ? Util::md5(*bytes) : "folder");
     }
     State& state = states.try_emplace(Util::md5(text), State{cut, lost}).first->second;
     state.models.insert(model);
+    state.strict_cuts += model == std::string_view("strict");
   };
   for (size_t cut = 0; cut <= cuts.changes(); ++cut) {
     const std::vector<size_t> droppable = cuts.Droppable(cut);
@@ -232,7 +239,7 @@ class Campaign {
     const std::vector<Change> changes = ChangeLog::Read(log_);
     committed_ = CommittedAt(changes);
     const PowerCut cuts(installed_, changes);
-    std::map<std::string, State> states = StatesOf(cuts, seed);
+    std::map<std::string, State> states = StatesOf(cuts, committed_, seed);
     std::vector<State*> chosen = Chosen(states, count.value_or(states.size()), seed);
     fmt::print("{} changes recorded; {} distinct disks, {} of them started\n", cuts.changes(),
                states.size(), chosen.size());
@@ -291,6 +298,12 @@ class Campaign {
   bool Report(const PowerCut& cuts, const std::map<std::string, State>& states,
               const std::vector<State*>& chosen) const {
     bool passed = true;
+    size_t lost_cuts = 0;
+    for (const State* state : chosen) {
+      if (state->outcome.committed && state->outcome.game == "1") lost_cuts += state->strict_cuts;
+    }
+    fmt::print("{} of {} cuts after the commit lose it in the strict model\n", lost_cuts,
+               cuts.changes() - committed_);
     for (const char* model : {"strict", "reordered"}) {
       std::map<std::string, int> games;
       int disks = 0, started = 0, wrong = 0, lost_commits = 0;
