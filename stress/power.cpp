@@ -229,8 +229,9 @@ class Campaign {
     }
     Expect(Start(online_, mount, work_ / "update.log"), "2", "the recorded update");
     recorder.Signal(SIGTERM);
-    if (!recorder.Wait(Patience(1s)))
+    if (!recorder.Wait(Patience(1s))) {
       throw Engine::Error("the recorder did not end: {}", recorder.Output());
+    }
     return std::nullopt;
   }
 
@@ -247,7 +248,13 @@ class Campaign {
     std::vector<std::jthread> workers;
     for (int worker = 0; worker < kWorkers; ++worker) {
       workers.emplace_back([&, worker] {
-        for (size_t index; (index = next++) < chosen.size();) Try(cuts, *chosen[index], worker);
+        for (size_t index; (index = next++) < chosen.size();) {
+          try {
+            Try(cuts, *chosen[index], worker);
+          } catch (const std::exception& failure) {
+            chosen[index]->outcome.after_update += fmt::format(" {};", failure.what());
+          }
+        }
       });
     }
     workers.clear();
@@ -256,8 +263,8 @@ class Campaign {
 
  private:
   static bool Mounted(const std::string& folder) {
-    struct stat inside {
-    }, above{};
+    struct stat inside = {};
+    struct stat above = {};
     return stat(folder.c_str(), &inside) == 0 &&
            stat(fs::path(folder).parent_path().c_str(), &above) == 0 &&
            inside.st_dev != above.st_dev;
@@ -273,8 +280,9 @@ class Campaign {
   }
 
   void Expect(const std::string& log, const std::string& game, const char* what) const {
-    if (GameOf(log) != game)
+    if (GameOf(log) != game) {
       throw Engine::Error("{} did not start the game {}:\n{}", what, game, log);
+    }
   }
 
   void Try(const PowerCut& cuts, State& state, int worker) const {
@@ -351,10 +359,18 @@ class Campaign {
 int main(int argc, char** argv) {
   std::optional<size_t> count;
   uint32_t seed = 1;
-  for (int index = 1; index + 1 < argc; index += 2) {
+  for (int index = 1; index < argc; index += 2) {
     const std::string option = argv[index];
-    if (option == "--states") count = std::stoul(argv[index + 1]);
-    if (option == "--seed") seed = uint32_t(std::stoul(argv[index + 1]));
+    if (index + 1 == argc || (option != "--states" && option != "--seed")) {
+      std::fprintf(stderr, "usage: %s [--states N] [--seed S]\n", argv[0]);
+      return 2;
+    }
+    const unsigned long value = std::stoul(argv[index + 1]);
+    if (option == "--states") {
+      count = value;
+    } else {
+      seed = uint32_t(value);
+    }
   }
   try {
     const auto began = std::chrono::steady_clock::now();
@@ -364,7 +380,7 @@ int main(int argc, char** argv) {
       return 0;
     }
     const bool passed = campaign.Run(count, seed);
-    fmt::print("{:.0f} s\n",
+    fmt::print("The campaign took {:.0f} s\n",
                std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
     return passed ? 0 : 1;
   } catch (const std::exception& failure) {
