@@ -12,9 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
-
 #include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -57,7 +56,8 @@ Release MakeRelease(int version) {
           return found and value
         end
         function Main()
-          local whole = version_of "part" == version and version_of(version == 1 and "old" or "extra.more") == version
+          local own = version == 1 and "old" or "extra.more"
+          local whole = version_of "part" == version and version_of(own) == version
           Debugger.Log("the game {{0}} is {{1}}", version, whole and "whole" or "mixed")
           Engine.Application.Quit(0)
         end)",
