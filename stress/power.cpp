@@ -9,6 +9,7 @@
 // --states starts the disks of the strict model and a sample of the others, N in all. Where this
 // machine cannot mount the recording file system, it says why and ends with status 0.
 
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -219,6 +220,9 @@ class Campaign {
     const std::string backing = work_ / "backing", mount = work_ / "mount";
     fs::copy(installed_, backing, fs::copy_options::recursive);
     fs::create_directory(mount);
+    // However the recording ends, no mount outlives it: a recorder that was killed leaves one.
+    const std::unique_ptr<const char, void (*)(const char*)> unmount(
+        mount.c_str(), [](const char* folder) { umount2(folder, MNT_DETACH); });
     ChildProcess recorder({TESSARK_RECORDER, backing, mount, log_}, work_ / "recorder.log");
     const auto until = std::chrono::steady_clock::now() + 10s;
     while (!Mounted(mount)) {
