@@ -21,11 +21,8 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-/// Limits for things that take a second or less on an idle machine.
-constexpr auto kPatience = 10s;
-/// For a run of some hundred frames, which the emulator, with the other tests beside it, can take
-/// many seconds over.
-constexpr auto kRunPatience = TESSARK_EMULATED ? 60s : kPatience;
+/// The limit for what takes a second or less on an idle machine.
+constexpr auto kPatience = Patience(1s);
 
 auto HasErrorLine() { return testing::ContainsRegex("\\[(Error|Exception)\\]"); }
 
@@ -295,7 +292,7 @@ TEST_F(RunnerTest, TheStarterShowsTheFirstScriptErrorInItsConsole) {
       end)");
     Publish(starter);
     const auto runner = StartGame("--frames 200 --screen 270x480", starter);
-    EXPECT_EQ(runner->Wait(kRunPatience), 0);
+    EXPECT_EQ(runner->Wait(Patience(2s)), 0) << "200 drawn frames";
     EXPECT_THAT(runner->Output(), HasSubstr(fmt::format("the popup shows: {}", mistyped)));
   }
 }

@@ -74,10 +74,10 @@ class UpdateRoadTest : public HostTest {
     }
     ChildProcess app(command, root / "log");
     if (!end_at.empty()) {
-      EXPECT_TRUE(app.WaitForOutput(end_at, 60s)) << app.Output();
+      EXPECT_TRUE(app.WaitForOutput(end_at, Patience(6s))) << app.Output();
       app.Signal(SIGTERM);
     }
-    const std::optional<int> status = app.Wait(60s);
+    const std::optional<int> status = app.Wait(Patience(6s));
     peak_bytes_ = app.PeakResidentBytes();
     EXPECT_EQ(status, 0) << app.Output();
     return app.Output();
