@@ -81,50 +81,33 @@ std::string EntryName(const Type& owner, const std::string& member) {
   throw ArgumentError(1, owner.name, self ? self->GetType().ShortName() : "nil");
 }
 
-/// Out of line, so that the calls on scene objects and components do without the holding.
-[[gnu::noinline]] void RunHeld(WordThunk thunk, HostObject& self, const Word* arguments,
-                               Word* result) {
-  const Shared<HostObject> keep = Share(self);
-  thunk(&self, arguments, result);
+/// The object that an instance method runs on, held from here until its results are pushed,
+/// since reading the arguments, the member and pushing what it gives can all run scripts.
+HeldObject Self(lua_State* L, const Type& owner) {
+  HeldObject self(L, 1);
+  if (!Fits(self.get(), owner)) ThrowWrongSelf(self.get(), owner);
+  return self;
 }
 
-/// Runs a member by words. The member's scripts could release a shared object, which is held
-/// meanwhile, while a scene object or a component keeps its memory until the frame ends.
-void RunThunk(WordThunk thunk, HostObject* self, const Word* arguments, Word* result) {
-  if (self && !self->HasHandle()) return RunHeld(thunk, *self, arguments, result);
-  thunk(self, arguments, result);
-}
-
-/// Runs a member of a simple shape without building values. False, with nothing run, when the
-/// call needs the general path, which then also words any error.
-bool RunByWords(lua_State* L, const Method& method, const Overload& overload, int& results) {
+/// The fast lane: runs a member of a simple shape without building values. False, with nothing
+/// run, when an argument needs the general reading, which then also words any error.
+bool RunByWords(lua_State* L, const Overload& overload, HostObject* self, int& results) {
   const int first = FirstArgument(overload);
-  const size_t count = overload.parameters.size();
-  if (lua_gettop(L) != first - 1 + static_cast<int>(count)) return false;
-  HostObject* self = nullptr;
-  if (!overload.is_static) {
-    self = PeekObject(L, 1);
-    if (!(self && self->GetType().IsA(*method.owner))) return false;
-  }
   std::array<Word, Overload::kMaxParameters> arguments;
-  for (size_t i = 0; i < count; ++i) {
+  for (size_t i = 0; i < overload.parameters.size(); ++i) {
     if (!GetWord(L, first + static_cast<int>(i), *overload.parameters[i], arguments[i])) {
       return false;
     }
   }
   Word result;
-  RunThunk(overload.call_by_words, self, arguments.data(), &result);
+  overload.call_by_words(self, arguments.data(), &result);
   results = overload.result ? PushWord(L, result, *overload.result) : 0;
   return true;
 }
 
 /// Out of line, so that the values' room is only made for the members that need it.
-[[gnu::noinline]] int RunByValues(lua_State* L, const Method& method, const Overload& overload) {
-  // Held, since reading the arguments and the member itself can run scripts.
-  const HeldObject self = overload.is_static ? HeldObject() : HeldObject(L, 1);
-  if (!overload.is_static && !(self.get() && self.get()->GetType().IsA(*method.owner))) {
-    ThrowWrongSelf(self.get(), *method.owner);
-  }
+[[gnu::noinline]] int RunByValues(lua_State* L, const Method& method, const Overload& overload,
+                                  HostObject* self) {
   Arguments arguments;
   try {
     arguments.Read(L, FirstArgument(overload), overload);
@@ -132,8 +115,18 @@ bool RunByWords(lua_State* L, const Method& method, const Overload& overload, in
     throw Error("invalid arguments to method: {}, {}", EntryName(*method.owner, method.name),
                 wrong.what());
   }
-  const Value result = overload.call(self.get(), arguments.data());
+  const Value result = overload.call(self, arguments.data());
   return overload.result ? Push(L, result, *overload.result) : 0;
+}
+
+/// Runs the overload that the call has chosen, whose number of arguments is checked.
+int Run(lua_State* L, const Method& method, const Overload& overload) {
+  const HeldObject self = overload.is_static ? HeldObject() : Self(L, *method.owner);
+  // First, since this is how most calls run.
+  if (int results; overload.call_by_words && RunByWords(L, overload, self.get(), results)) {
+    return results;
+  }
+  return RunByValues(L, method, overload, self.get());
 }
 
 [[noreturn]] void ThrowNoOwner(lua_State* L, const Field& field, HostObject* self) {
@@ -142,14 +135,12 @@ bool RunByWords(lua_State* L, const Method& method, const Overload& overload, in
   throw Error("attempt to index {} on a nil value", field.name);
 }
 
-HostObject* CheckOwner(lua_State* L, const Field& field, HostObject* self) {
-  if (!(self && self->GetType().IsA(*field.owner))) ThrowNoOwner(L, field, self);
+/// The object whose field is read or written, none for a static field, held as `Self` is.
+HeldObject Owner(lua_State* L, const Field& field) {
+  if (field.is_static) return {};
+  HeldObject self(L, 1);
+  if (!Fits(self.get(), *field.owner)) ThrowNoOwner(L, field, self.get());
   return self;
-}
-
-/// The object whose field is read or written; null for a static field.
-HostObject* Owner(lua_State* L, const Field& field) {
-  return field.is_static ? nullptr : CheckOwner(L, field, PeekObject(L, 1));
 }
 
 // The entries' bodies, which may throw; each is wrapped in the boundary at the end of the file.
@@ -159,15 +150,11 @@ int CallMethod(lua_State* L) {
   const auto& method = Declaration<Method>(L);
   const bool overloaded = method.overloads.size() > 1;
   const Overload& overload = overloaded ? ChooseOverload(L, method) : method.overloads.front();
-  // First, since this is how most calls run; it checks the number of arguments itself.
-  if (int results; overload.call_by_words && RunByWords(L, method, overload, results)) {
-    return results;
-  }
   if (!overloaded && !Takes(overload, lua_gettop(L))) {
     throw Error("no overload for method '{}' takes '{}' arguments",
                 EntryName(*method.owner, method.name), lua_gettop(L));
   }
-  return RunByValues(L, method, overload);
+  return Run(L, method, overload);
 }
 
 int Construct(lua_State* L) {
@@ -175,8 +162,7 @@ int Construct(lua_State* L) {
   if (method.overloads.empty()) {
     throw Error("{} class does not have a constructor function", method.owner->name);
   }
-  // Making an object costs far more than building its values.
-  return RunByValues(L, method, ChooseOverload(L, method));
+  return Run(L, method, ChooseOverload(L, method));
 }
 
 // A vector, a quaternion or a colour is made and taken apart by the handlers, which call the
@@ -184,13 +170,13 @@ int Construct(lua_State* L) {
 
 int GetField(lua_State* L) {
   const auto& field = Declaration<Field>(L);
-  HostObject* self = Owner(L, field);
+  const HeldObject self = Owner(L, field);
   if (field.get_word) {
     Word word;
-    field.get_word(self, nullptr, &word);
+    field.get_word(self.get(), nullptr, &word);
     return PushWord(L, word, *field.type);
   }
-  const Value value = field.get(self, nullptr);
+  const Value value = field.get(self.get(), nullptr);
   if (IsMadeFromNumbers(*field.type)) return 1 + PushMakerAndNumbers(L, value);
   return Push(L, value, *field.type);
 }
@@ -201,18 +187,16 @@ int SetField(lua_State* L) {
   constexpr int kValue = 3;
   constexpr int kTakenApart = 4;
   const auto& field = Declaration<Field>(L);
-  if (Word value, ignored; field.set_word && GetWord(L, kValue, *field.type, value)) {
-    RunThunk(field.set_word, Owner(L, field), &value, &ignored);
+  const HeldObject self = Owner(L, field);
+  if (Word value; field.set_word && GetWord(L, kValue, *field.type, value)) {
+    field.set_word(self.get(), &value, nullptr);
     return 0;
   }
-  // Held, since reading the value and the setter itself can run scripts.
-  const HeldObject held = field.is_static ? HeldObject() : HeldObject(L, 1);
-  HostObject* self = field.is_static ? nullptr : CheckOwner(L, field, held.get());
   const bool taken_apart = IsMadeFromNumbers(*field.type) && lua_gettop(L) >= kTakenApart;
   try {
     const Value value = taken_apart ? GetTakenApart(L, kValue, kTakenApart, *field.type)
                                     : GetFieldValue(L, kValue, *field.type);
-    field.set(self, &value);
+    field.set(self.get(), &value);
   } catch (const NotAnArray&) {
     throw ArgumentError(kValue, "array", luaL_typename(L, kValue));
   }

@@ -34,13 +34,21 @@ inline HostObject* PeekObject(lua_State* L, int position) {
   return held && held->get()->IsAlive() ? held->get() : nullptr;
 }
 
-/// The live object at `position`, or null, held while scripts run: they could release a shared
-/// object, while a scene object keeps its memory until the frame ends.
+/// Whether an object is one that a member of `type` may take or run on: there, and of that class.
+inline bool Fits(const HostObject* object, const Type& type) {
+  return object && object->GetType().IsA(type);
+}
+
+/// Whether an object must be held while a script may run: a script could release a shared object,
+/// while a scene object or a component keeps its memory until the frame ends.
+inline bool NeedsHolding(const HostObject& object) { return !object.HasHandle(); }
+
+/// The live object at `position`, or null, held while scripts run where that is needed.
 class HeldObject {
  public:
   HeldObject() = default;
   HeldObject(lua_State* L, int position) : object_(PeekObject(L, position)) {
-    if (object_ && !object_->HasHandle()) keep_ = Share(*object_);
+    if (object_ && NeedsHolding(*object_)) keep_ = Share(*object_);
   }
 
   HostObject* get() const { return object_; }
