@@ -48,7 +48,7 @@ bool IsVariadic(const Overload& overload) {
   return !overload.parameters.empty() && overload.parameters.back()->form == ValueType::kSeveral;
 }
 
-bool Takes(const Overload& overload, int count) {
+[[gnu::always_inline]] inline bool Takes(const Overload& overload, int count) {
   const int declared = FirstArgument(overload) - 1 + static_cast<int>(overload.parameters.size());
   return count == declared || (count >= declared - 1 && IsVariadic(overload));
 }
@@ -81,17 +81,17 @@ std::string EntryName(const Type& owner, const std::string& member) {
   throw ArgumentError(1, owner.name, self ? self->GetType().ShortName() : "nil");
 }
 
-/// The object that an instance method runs on, held from here until its results are pushed,
-/// since reading the arguments, the member and pushing what it gives can all run scripts.
-HeldObject Self(lua_State* L, const Type& owner) {
-  HeldObject self(L, 1);
-  if (!Fits(self.get(), owner)) ThrowWrongSelf(self.get(), owner);
+/// The object that an instance method runs on.
+[[gnu::always_inline]] inline HostObject* Self(lua_State* L, const Type& owner) {
+  HostObject* self = PeekObject(L, 1);
+  if (!Fits(self, owner)) ThrowWrongSelf(self, owner);
   return self;
 }
 
 /// The fast lane: runs a member of a simple shape without building values. False, with nothing
 /// run, when an argument needs the general reading, which then also words any error.
-bool RunByWords(lua_State* L, const Overload& overload, HostObject* self, int& results) {
+[[gnu::always_inline]] inline bool RunByWords(lua_State* L, const Overload& overload,
+                                              HostObject* self, int& results) {
   const int first = FirstArgument(overload);
   std::array<Word, Overload::kMaxParameters> arguments;
   for (size_t i = 0; i < overload.parameters.size(); ++i) {
@@ -119,14 +119,19 @@ bool RunByWords(lua_State* L, const Overload& overload, HostObject* self, int& r
   return overload.result ? Push(L, result, *overload.result) : 0;
 }
 
-/// Runs the overload that the call has chosen, whose number of arguments is checked.
-int Run(lua_State* L, const Method& method, const Overload& overload) {
-  const HeldObject self = overload.is_static ? HeldObject() : Self(L, *method.owner);
-  // First, since this is how most calls run.
-  if (int results; overload.call_by_words && RunByWords(L, overload, self.get(), results)) {
-    return results;
-  }
-  return RunByValues(L, method, overload, self.get());
+/// Runs the overload that the call has chosen, whose number of arguments is checked. Its object
+/// is held until the results are pushed, since reading the arguments, the member and pushing what
+/// it gives can all run scripts.
+[[gnu::always_inline]] inline int Run(lua_State* L, const Method& method,
+                                      const Overload& overload) {
+  HostObject* self = overload.is_static ? nullptr : Self(L, *method.owner);
+  return WhileHeld(self, [&] {
+    // First, since this is how most calls run.
+    if (int results; overload.call_by_words && RunByWords(L, overload, self, results)) {
+      return results;
+    }
+    return RunByValues(L, method, overload, self);
+  });
 }
 
 [[noreturn]] void ThrowNoOwner(lua_State* L, const Field& field, HostObject* self) {
@@ -135,11 +140,11 @@ int Run(lua_State* L, const Method& method, const Overload& overload) {
   throw Error("attempt to index {} on a nil value", field.name);
 }
 
-/// The object whose field is read or written, none for a static field, held as `Self` is.
-HeldObject Owner(lua_State* L, const Field& field) {
-  if (field.is_static) return {};
-  HeldObject self(L, 1);
-  if (!Fits(self.get(), *field.owner)) ThrowNoOwner(L, field, self.get());
+/// The object whose field is read or written; null for a static field.
+[[gnu::always_inline]] inline HostObject* Owner(lua_State* L, const Field& field) {
+  if (field.is_static) return nullptr;
+  HostObject* self = PeekObject(L, 1);
+  if (!Fits(self, *field.owner)) ThrowNoOwner(L, field, self);
   return self;
 }
 
@@ -168,17 +173,23 @@ int Construct(lua_State* L) {
 // A vector, a quaternion or a colour is made and taken apart by the handlers, which call the
 // scripts' functions from Lua: entering Lua from here costs more than the rest of the access.
 
+// Both hold their object as a method does, with their bodies in line: for a simple field a call
+// costs as much as the access.
+
 int GetField(lua_State* L) {
   const auto& field = Declaration<Field>(L);
-  const HeldObject self = Owner(L, field);
-  if (field.get_word) {
-    Word word;
-    field.get_word(self.get(), nullptr, &word);
-    return PushWord(L, word, *field.type);
-  }
-  const Value value = field.get(self.get(), nullptr);
-  if (IsMadeFromNumbers(*field.type)) return 1 + PushMakerAndNumbers(L, value);
-  return Push(L, value, *field.type);
+  HostObject* self = Owner(L, field);
+  return WhileHeld(
+      self, [&]() __attribute__((always_inline)) {
+        if (field.get_word) {
+          Word word;
+          field.get_word(self, nullptr, &word);
+          return PushWord(L, word, *field.type);
+        }
+        const Value value = field.get(self, nullptr);
+        if (IsMadeFromNumbers(*field.type)) return 1 + PushMakerAndNumbers(L, value);
+        return Push(L, value, *field.type);
+      });
 }
 
 int SetField(lua_State* L) {
@@ -187,20 +198,23 @@ int SetField(lua_State* L) {
   constexpr int kValue = 3;
   constexpr int kTakenApart = 4;
   const auto& field = Declaration<Field>(L);
-  const HeldObject self = Owner(L, field);
-  if (Word value; field.set_word && GetWord(L, kValue, *field.type, value)) {
-    field.set_word(self.get(), &value, nullptr);
-    return 0;
-  }
-  const bool taken_apart = IsMadeFromNumbers(*field.type) && lua_gettop(L) >= kTakenApart;
-  try {
-    const Value value = taken_apart ? GetTakenApart(L, kValue, kTakenApart, *field.type)
-                                    : GetFieldValue(L, kValue, *field.type);
-    field.set(self.get(), &value);
-  } catch (const NotAnArray&) {
-    throw ArgumentError(kValue, "array", luaL_typename(L, kValue));
-  }
-  return 0;
+  HostObject* self = Owner(L, field);
+  return WhileHeld(
+      self, [&]() __attribute__((always_inline)) {
+        if (Word value; field.set_word && GetWord(L, kValue, *field.type, value)) {
+          field.set_word(self, &value, nullptr);
+          return 0;
+        }
+        const bool taken_apart = IsMadeFromNumbers(*field.type) && lua_gettop(L) >= kTakenApart;
+        try {
+          const Value value = taken_apart ? GetTakenApart(L, kValue, kTakenApart, *field.type)
+                                          : GetFieldValue(L, kValue, *field.type);
+          field.set(self, &value);
+        } catch (const NotAnArray&) {
+          throw ArgumentError(kValue, "array", luaL_typename(L, kValue));
+        }
+        return 0;
+      });
 }
 
 int GetClassType(lua_State* L) {

@@ -43,20 +43,23 @@ inline bool Fits(const HostObject* object, const Type& type) {
 /// while a scene object or a component keeps its memory until the frame ends.
 inline bool NeedsHolding(const HostObject& object) { return !object.HasHandle(); }
 
-/// The live object at `position`, or null, held while scripts run where that is needed.
-class HeldObject {
- public:
-  HeldObject() = default;
-  HeldObject(lua_State* L, int position) : object_(PeekObject(L, position)) {
-    if (object_ && NeedsHolding(*object_)) keep_ = Share(*object_);
-  }
+namespace Detail {
 
-  HostObject* get() const { return object_; }
+template <class Body>
+[[gnu::noinline]] int RunHolding(HostObject& object, Body& body) {
+  const Shared<HostObject> keep = Share(object);
+  return body();
+}
 
- private:
-  HostObject* object_ = nullptr;
-  Shared<HostObject> keep_;
-};
+}  // namespace Detail
+
+/// Runs `body` with `object`, which may be null, held for the whole run where it needs holding.
+/// The holding is out of line, so that the calls on scene objects and components do without it.
+template <class Body>
+int WhileHeld(HostObject* object, Body body) {
+  if (object && NeedsHolding(*object)) return Detail::RunHolding(*object, body);
+  return body();
+}
 
 /// The object at `position`, or none.
 inline Value GetLuaObject(lua_State* L, int position) {
