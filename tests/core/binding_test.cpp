@@ -60,6 +60,8 @@ struct Probe : HostObject {
     c.Static("Which", [](Vector3) { return "vector"; });
     c.Static("Which", [](Bounds) { return "bounds"; });
     c.Static("Which", [](SceneObject&) { return "object"; });
+    c.Static("Pick", [](int) { return "number"; });
+    c.Static("Pick", [](Side) { return "side"; });
     c.Static("Both", [](int a, const std::vector<bool>& b) { return std::tuple(a, b.size()); });
     c.Static("Secret", [] { return Make<Secret>(); });
   }
@@ -321,7 +323,7 @@ TEST_F(BindingTest, OverloadsGoByCountAndThenByType) {
 }
 
 TEST_F(BindingTest, EnumerationsAreCachedAndTakeNumbersAndNames) {
-  Lua(R"(
+  Lua(R"lua(
     local Side = Probe.Side
     assert(rawequal(Side.Right, Side.Right))
     assert(Side.IntToEnum(4.9) == Side.Right and not rawequal(Side.IntToEnum(4), Side.Right))
@@ -336,7 +338,10 @@ TEST_F(BindingTest, EnumerationsAreCachedAndTakeNumbersAndNames) {
       fails("Side", function() probe.side = wrong end)
     end
     fails("field Up does not exist", function() return Side.Up end)
-  )");
+    fails("#3 to '__newindex' (Test.Probe.Side has no value Up, only Left, Right)", function() probe.side = "Up" end)
+    same(Probe.Pick("Right"), "side") same(Probe.Pick(Side.Left), "side") same(Probe.Pick(4), "number")
+    fails("#1 to '?' (Test.Probe.Side has no value Up, only Left, Right)", Probe.Pick, "Up")
+  )lua");
 }
 
 TEST_F(BindingTest, ArraysCountFromZeroAndCheckTheirBoundsAndItems) {

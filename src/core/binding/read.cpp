@@ -162,11 +162,17 @@ Value GetObject(lua_State* L, int position, const ValueType& declared) {
   throw ArgumentError(position, type.ShortName(), object ? object->GetType().ShortName() : "nil");
 }
 
+/// The value that a number, a name or a boxed value gives, checked here so that its error has
+/// the argument's place.
 Value GetEnum(lua_State* L, int position, const Type& type) {
   const bool is_plain = lua_isstring(L, position);
-  Value value = is_plain ? GetVarObject(L, position) : GetLuaObject(L, position);
+  const Value value = is_plain ? GetVarObject(L, position) : GetLuaObject(L, position);
   if (!is_plain && value.IsNone()) throw ArgumentError(position, type.ShortName(), "nil");
-  return value;
+  try {
+    return EnumToValue(type, EnumFromValue(type, value));
+  } catch (const Error& wrong) {
+    throw ArgumentError(position, wrong);
+  }
 }
 
 /// A host sequence as it is, or the items of a table up to its first nil.
@@ -316,7 +322,8 @@ bool CheckType(lua_State* L, const ValueType& type, int position) {
     case LUA_TNUMBER:
       return type.kind == ValueKind::kInteger || type.kind == ValueKind::kNumber;
     case LUA_TSTRING:
-      return type.kind == ValueKind::kText;
+      // For an enumeration, a name; reading it tells the names when it is none of them.
+      return type.kind == ValueKind::kText || type.form == ValueType::kEnum;
     case LUA_TTABLE:
       if (type.form == ValueType::kSequence) return true;
       if (type.form == ValueType::kPlain) {
