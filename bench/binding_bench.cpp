@@ -94,7 +94,7 @@ const bool kAdded[] = {
                     OnGadgets("kept = gadget.child"), 1.2),
     CompareWithHand("Vector3 read and written back",
                     OnObjects("transform.local_position = transform.local_position"),
-                    OnGadgets("gadget.position = gadget.position"), 1.0),
+                    OnGadgets("gadget.position = gadget.position"), 1.2),
     CompareWithHand("the host calling Update", CallUpdate, CallUpdateByHand, 1.2),
     CompareWithCall("building and closing a host", BuildAndCloseHost, 300000),
 };

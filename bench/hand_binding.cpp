@@ -39,11 +39,6 @@ struct Gadget {
 /// Owns the gadgets of one state.
 class Gadgets {
  public:
-  /// The registry reference of the scripts' "Vector3.New".
-  const int make_vector;
-
-  explicit Gadgets(int make_vector) : make_vector(make_vector) {}
-
   Key Add() {
     if (free_.empty()) {
       free_.push_back(static_cast<uint32_t>(slots_.size()));
@@ -86,8 +81,6 @@ class Gadgets {
 // The upvalues of every entry.
 constexpr int kMetatable = lua_upvalueindex(1);  // of gadgets
 constexpr int kGadgets = lua_upvalueindex(2);
-
-constexpr const char* kAxes[] = {"x", "y", "z"};
 
 [[noreturn]] void Raise(lua_State* L, const char* text) {
   luaL_error(L, "%s", text);
@@ -153,26 +146,27 @@ int GetChild(lua_State* L) {
   return 1;
 }
 
+/// Gives the numbers, of which the dispatch makes the scripts' vector.
 int GetPosition(lua_State* L) {
   const Gadget& gadget = Self(L);
-  lua_rawgeti(L, LUA_REGISTRYINDEX, Pool(L).make_vector);
   for (const float axis : gadget.position) lua_pushnumber(L, axis);
-  lua_call(L, 3, 1);
-  return 1;
+  return 3;
 }
 
+/// Takes the value and what the dispatch's protected call of the scripts' "Vector3.Get" gave.
 int SetPosition(lua_State* L) {
-  Self(L);
-  luaL_checktype(L, 2, LUA_TTABLE);
+  Gadget& gadget = Self(L);
+  if (!lua_toboolean(L, 3)) {
+    if (!lua_istable(L, 2)) return luaL_argerror(L, 2, "Vector3 expected");
+    return lua_error(L);
+  }
   float position[3];
   for (int i = 0; i < 3; ++i) {
-    lua_getfield(L, 2, kAxes[i]);
-    if (!lua_isnumber(L, -1)) return luaL_argerror(L, 2, "Vector3 expected");
-    position[i] = static_cast<float>(lua_tonumber(L, -1));
-    lua_pop(L, 1);
+    const double axis = lua_tonumber(L, 4 + i);
+    if (axis == 0 && !lua_isnumber(L, 4 + i)) return luaL_argerror(L, 2, "Vector3 expected");
+    position[i] = static_cast<float>(axis);
   }
-  // Again, since reading a field can run a script.
-  std::memcpy(Self(L).position, position, sizeof position);
+  std::memcpy(gadget.position, position, sizeof position);
   return 0;
 }
 
@@ -197,22 +191,29 @@ int ReleaseGadgets(lua_State* L) {
   return 0;
 }
 
-/// Takes the tables of methods, getters and setters; returns "__index" and "__newindex".
+/// Takes the tables of methods, getters and setters, then those of the vector fields, and the
+/// scripts' Vector3; returns "__index" and "__newindex". A vector is made and taken apart here,
+/// since entering Lua from C costs more than the rest of the access.
 constexpr std::string_view kDispatch = R"lua(
-local methods, getters, setters = ...
-local error, tostring = error, tostring
+local methods, getters, setters, vector_getters, vector_setters, Vector3 = ...
+local error, pcall, tostring = error, pcall, tostring
+local new_vector, get_vector = Vector3.New, Vector3.Get
 
 local function index(object, name)
   local method = methods[name]
   if method then return method end
   local get = getters[name]
   if get then return get(object) end
+  get = vector_getters[name]
+  if get then return (new_vector(get(object))) end
   error("Gadget has no member " .. tostring(name), 2)
 end
 
 local function newindex(object, name, value)
   local set = setters[name]
   if set then return set(object, value) end
+  set = vector_setters[name]
+  if set then return set(object, value, pcall(get_vector, value)) end
   error("Gadget has no field " .. tostring(name), 2)
 end
 
@@ -236,13 +237,7 @@ void PushEntries(lua_State* L, int metatable, int pool, std::initializer_list<En
 }
 
 void PushPool(lua_State* L) {
-  lua_getglobal(L, "Vector3");
-  if (!lua_istable(L, -1)) Raise(L, "the scripts have no Vector3");
-  lua_getfield(L, -1, "New");
-  if (!lua_isfunction(L, -1)) Raise(L, "the scripts have no Vector3.New");
-  const int make_vector = luaL_ref(L, LUA_REGISTRYINDEX);
-  lua_pop(L, 1);
-  new (lua_newuserdata(L, sizeof(Gadgets))) Gadgets(make_vector);
+  new (lua_newuserdata(L, sizeof(Gadgets))) Gadgets();
   lua_createtable(L, 0, 1);
   lua_pushcfunction(L, ReleaseGadgets);
   lua_setfield(L, -2, "__gc");
@@ -258,10 +253,13 @@ int OpenGadgets(lua_State* L) {
   const int metatable = lua_gettop(L);
   if (luaL_loadbuffer(L, kDispatch.data(), kDispatch.size(), "=gadgets") != 0) lua_error(L);
   PushEntries(L, metatable, pool, {{"SetActive", SetActive}});
-  PushEntries(L, metatable, pool,
-              {{"width", GetWidth}, {"position", GetPosition}, {"child", GetChild}});
-  PushEntries(L, metatable, pool, {{"width", SetWidth}, {"position", SetPosition}});
-  lua_call(L, 3, 2);
+  PushEntries(L, metatable, pool, {{"width", GetWidth}, {"child", GetChild}});
+  PushEntries(L, metatable, pool, {{"width", SetWidth}});
+  PushEntries(L, metatable, pool, {{"position", GetPosition}});
+  PushEntries(L, metatable, pool, {{"position", SetPosition}});
+  lua_getglobal(L, "Vector3");
+  if (!lua_istable(L, -1)) Raise(L, "the scripts have no Vector3");
+  lua_call(L, 6, 2);
   lua_setfield(L, metatable, "__newindex");
   lua_setfield(L, metatable, "__index");
   PushEntries(L, metatable, pool, {{"New", New}, {"Destroy", Destroy}});

@@ -10,9 +10,10 @@ namespace Bench {
 /// object is a gadget that still exists, and the type and range of its argument.
 ///
 /// A gadget has `SetActive(b)`, `width` (an integer), `position` (a vector of the scripts' value
-/// library, made by their "Vector3.New") and `child` (a new userdata for each read, as in the
-/// binding). `Gadget.New()` makes one with a child, `Gadget.Destroy(g)` ends one. Call it with
-/// `lua_cpcall` once the value library has run.
+/// library, made by their "Vector3.New" and taken apart by their "Vector3.Get" in the dispatch, as
+/// the binding's handlers do) and `child` (a new userdata for each read, as in the binding).
+/// `Gadget.New()` makes one with a child, `Gadget.Destroy(g)` ends one. Call it with `lua_cpcall`
+/// once the value library has run.
 int OpenGadgets(lua_State* L);
 
 }  // namespace Bench

@@ -4,10 +4,25 @@
 #include "bridge/services/google_play_util.h"
 #include "bridge/services/quick_sdk_util.h"
 #include "bridge/services/social_ex.h"
+#include "core/binding/boundary.h"
 #include "core/boot/game_mgr.h"
 #include "platform/services/chart_manager.h"
 
 namespace Tessark {
+namespace {
+
+/// Checks the parameters that a script gives for a message that is made at once, so that their
+/// fault is told as that of their argument.
+void CheckParameters(const Value& parameters) {
+  constexpr int kPosition = 3;  // after the bridge and the name
+  try {
+    FromValue<MessageParameters>(parameters);
+  } catch (const Error& wrong) {
+    throw ArgumentError(kPosition, wrong);
+  }
+}
+
+}  // namespace
 
 SDK& SDK::Instance() {
   if (__instance) return *__instance;
@@ -93,9 +108,11 @@ void SDK::Declare(Class<SDK>& c) {
   c.Field<&SDK::physice_util>("physice_util", kScripted);
   c.Method<&SDK::RegisterLuaObj>("RegisterLuaObj");
   c.Method<&SDK::UnRegisterLuaObj>("UnRegisterLuaObj");
-  // The name may be nil, which counts as the empty text; the list is checked when it is delivered.
+  // The name may be nil, which counts as the empty text; the list is checked when it is delivered,
+  // which with a receiver is now.
   c.Method("CallLuaFunc",
            [](SDK& self, const Value& name, const Value& parameters, const Rest<Value>& further) {
+             if (IsUsable(self.lua_obj)) CheckParameters(parameters);
              Values list{name, parameters};
              list.insert(list.end(), further.begin(), further.end());
              self.CallLuaFunc(list);

@@ -36,11 +36,12 @@ TEST_F(SdkTest, EachKindOfParameterHasItsForm) {
 
 TEST_F(SdkTest, ABadListFailsTheCallAndAScriptErrorDoesNot) {
   Connect();
-  Lua(R"(
+  Lua(R"lua(
     for _, bad in ipairs{0 / 0, 1 / 0, Vector3(), sdk} do fails("parameter k", send, "m", "k", bad) end
     fails("parameter k", send, "m", "k", nil)
     fails("takes '2' arguments", sdk.CallLuaFunc, sdk, "m")
     fails("expected", sdk.CallLuaFunc, sdk, "m", {})
+    fails("#2 to 'CallLuaFunc' (Dictionary expected, got nil)", function() sdk:CallLuaFunc("x", nil) end)
     fails("expected", send, 7)
     fails("no function CatchSDKError", sdk.CatchError, sdk, "oops")
     same(#heard, 0)
@@ -51,7 +52,7 @@ TEST_F(SdkTest, ABadListFailsTheCallAndAScriptErrorDoesNot) {
     assert(further.n == 2 and further[1] == sdk.object and further[2] == 2)
     send(nil, "k", 1)
     function react() error("in the handler") end
-    sdk:TestCallBack())");
+    sdk:TestCallBack())lua");
   EXPECT_EQ(Take(), "m {}\n {\"k\":1}\nTestCallBack {\"ddddd\":\"ccccc\"}");
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("in the handler"), HasSubstr("PCall Fail")));
 }

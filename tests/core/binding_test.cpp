@@ -60,15 +60,36 @@ struct Probe : HostObject {
     c.Static("Which", [](Vector3) { return "vector"; });
     c.Static("Which", [](Bounds) { return "bounds"; });
     c.Static("Which", [](SceneObject&) { return "object"; });
+    c.Static("Pick", [](int) { return "number"; });
+    c.Static("Pick", [](Side) { return "side"; });
     c.Static("Both", [](int a, const std::vector<bool>& b) { return std::tuple(a, b.size()); });
     c.Static("Secret", [] { return Make<Secret>(); });
+  }
+};
+
+/// Notes, as it goes, what the field that held it holds by then.
+struct Keeper : HostObject {
+  const Shared<Keeper>* field = nullptr;
+  std::string* seen = nullptr;
+
+  ~Keeper() override {
+    if (seen) *seen = *field ? "the next" : "none";
+  }
+
+  static void Declare(Class<Keeper>& c) {
+    c.Name("Test.Keeper").Base<HostObject>();
+    c.Constructor<>();
   }
 };
 
 /// Members of plain numbers, booleans and objects, which the entries run without building values.
 struct Gauge : HostObject {
   int8_t level = 0;
+  std::string name;
   Ref<Transform> anchor;
+  Shared<Keeper> keeper;
+
+  static void Poke() { LuaScriptMgr::Instance->CallLuaFunction("poke"); }
 
   static void Declare(Class<Gauge>& c) {
     c.Name("Test.Gauge").Base<HostObject>();
@@ -79,17 +100,48 @@ struct Gauge : HostObject {
         [](Gauge& self, Transform& anchor) { self.anchor = &anchor; });
     c.Method("Sum", [](Gauge&, int8_t a, double b, bool c) { return a + b + (c ? 1 : 0); });
     c.Method("Anchor", [](Gauge& self) { return self.anchor; });
-    // Each runs the script global "poke" and then uses the gauge again.
+    c.Field<&Gauge::keeper>("keeper");
+    // A value read as the getter gives it could not reach this setter, whatever the road.
+    c.Property(
+        "children", [](Gauge& self) { return self.anchor ? self.anchor->child_count() : 0; },
+        [](Gauge& self, Transform& anchor) { self.anchor = &anchor; });
+    c.Static("Doomed", [](Transform& transform) -> Transform& {
+      transform.object().DestroyNow();
+      return transform;
+    });
+    // Each runs the script global "poke" and then uses the gauge again, by words unless it takes
+    // or gives a text.
     c.Method("Poke", [](Gauge& self) {
-      LuaScriptMgr::Instance->CallLuaFunction("poke");
+      Poke();
       ++self.level;
     });
+    c.Method("PokeAndGive", [](Gauge& self) -> Gauge& {
+      Poke();
+      return self;
+    });
+    c.Method("PokeAndName", [](Gauge& self, const std::string& name) -> Gauge& {
+      Poke();
+      self.name = name;
+      return self;
+    });
+    c.Static("PokeOther", [](Gauge& other) {
+      Poke();
+      return ++other.level;
+    });
     c.Property(
-        "poked", [](Gauge& self) { return self.level; },
+        "poked",
+        [](Gauge& self) {
+          Poke();
+          return self.level;
+        },
         [](Gauge& self, int8_t level) {
-          LuaScriptMgr::Instance->CallLuaFunction("poke");
+          Poke();
           self.level = level;
         });
+    c.Property("poked_name", [](Gauge& self) {
+      Poke();
+      return self.name;
+    });
     c.Static("Same", [](Gauge& gauge) -> Gauge& { return gauge; });
     c.Static("Parent", [](Transform& child, Ref<Transform> parent) {
       child.SetParent(parent, false);
@@ -103,6 +155,7 @@ class BindingTest : public HostTest {
   BindingTest() {
     Register<Side>();
     Register<Probe>();
+    Register<Keeper>();
     Register<Gauge>();
     Lua("Probe = Test.Probe; probe = Probe(); game = Tessark.GameMgr.instance");
   }
@@ -144,6 +197,8 @@ TEST_F(BindingTest, SimpleMembersKeepEveryCheck) {
     fails("Test.Gauge expected, got nil", gauge.Sum, nil, 1, 0, true)
     fails("Test.Gauge expected, got nil", gauge.Sum, io.stdout, 1, 0, true)
     fails("Test.Gauge expected, got Transform", gauge.Sum, game.transform, 1, 0, true)
+    fails("'Test_Gauge.Sum' takes '5' arguments", gauge.Sum, gauge, 1, 0, true, 1)
+    fails("'Test_Gauge.Sum' takes '3' arguments", gauge.Sum, gauge, 1, 0)
     gauge.level = -128
     same(gauge.level, -128)
     fails("out of range", function() gauge.level = 1e300 end)
@@ -156,6 +211,9 @@ TEST_F(BindingTest, SimpleMembersKeepEveryCheck) {
     same(Gauge.Parent(child.transform, nil), nil)
     fails("#1 to '?' (Transform expected, got SceneObject)", Gauge.Parent, child, nil)
     fails("#2 to '?' (Transform expected, got Gauge)", Gauge.Parent, child.transform, gauge)
+    fails("#2 to '?' (Transform expected, got GameMgr)", Gauge.Parent, child.transform, game)
+    fails("Transform expected, got number", function() gauge.children = 1 end)
+    same(Gauge.Doomed(Engine.SceneObject.New("Doomed").transform), nil)
     fails("#1 to '?' (Gauge expected, got Transform)", Gauge.Same, child.transform)
     gauge.anchor = parent.transform
     assert(gauge.anchor == parent.transform and gauge:Anchor() == parent.transform)
@@ -177,17 +235,36 @@ TEST_F(BindingTest, SimpleMembersKeepEveryCheck) {
 
 TEST_F(BindingTest, AnObjectThatItsOwnMemberReleasesLivesUntilTheMemberReturns) {
   Lua(R"lua(
-    for _, use in ipairs({function(gauge) gauge:Poke() end,
-                          function(gauge) gauge.poked = 3 end}) do
+    local uses = {
+      function(gauge) gauge:Poke() end,
+      function(gauge) gauge.poked = 3 end,
+      function(gauge) same(gauge.poked, 0) end,
+      function(gauge) same(gauge.poked_name, "") end,
+      function(gauge) same(gauge:PokeAndGive().level, 0) end,
+      function(gauge) same(gauge:PokeAndName("given").poked_name, "given") end,
+      function(gauge) same(Test.Gauge.PokeOther(gauge), 1) end,
+    }
+    for _, use in ipairs(uses) do
       local gauge = Test.Gauge()
       function poke()
         getmetatable(gauge).__gc(gauge)
         collectgarbage()
+        poke = function() end
       end
       use(gauge)
       fails("Test.Gauge expected, got nil", gauge.Poke, gauge)
     end
   )lua");
+}
+
+TEST_F(BindingTest, AFieldLetsGoOfItsOldValueOnlyOnceItHoldsTheNewOne) {
+  Lua("gauge = Test.Gauge() gauge.keeper = Test.Keeper() collectgarbage()");
+  auto& gauge = FromValue<Gauge&>(GetGlobal("gauge"));
+  std::string seen;
+  gauge.keeper->field = &gauge.keeper;
+  gauge.keeper->seen = &seen;
+  Lua("gauge.keeper = Test.Keeper()");
+  EXPECT_EQ(seen, "the next");
 }
 
 TEST_F(BindingTest, EveryPushIsANewUserdataAndADestroyedObjectIsNone) {
@@ -246,7 +323,7 @@ TEST_F(BindingTest, OverloadsGoByCountAndThenByType) {
 }
 
 TEST_F(BindingTest, EnumerationsAreCachedAndTakeNumbersAndNames) {
-  Lua(R"(
+  Lua(R"lua(
     local Side = Probe.Side
     assert(rawequal(Side.Right, Side.Right))
     assert(Side.IntToEnum(4.9) == Side.Right and not rawequal(Side.IntToEnum(4), Side.Right))
@@ -261,7 +338,10 @@ TEST_F(BindingTest, EnumerationsAreCachedAndTakeNumbersAndNames) {
       fails("Side", function() probe.side = wrong end)
     end
     fails("field Up does not exist", function() return Side.Up end)
-  )");
+    fails("#3 to '__newindex' (Test.Probe.Side has no value Up, only Left, Right)", function() probe.side = "Up" end)
+    same(Probe.Pick("Right"), "side") same(Probe.Pick(Side.Left), "side") same(Probe.Pick(4), "number")
+    fails("#1 to '?' (Test.Probe.Side has no value Up, only Left, Right)", Probe.Pick, "Up")
+  )lua");
 }
 
 TEST_F(BindingTest, ArraysCountFromZeroAndCheckTheirBoundsAndItems) {

@@ -208,7 +208,6 @@ TEST_F(AStarTest, CellsOutliveTheirFinderAndBadSizesAreErrors) {
     fails("a map cannot be", Tessark.AStar, -1, 5, 0)
     fails("a map cannot be", Tessark.AStar, 70000, 70000, 0)
   )");
-  EXPECT_THAT(TakeErrors(), ElementsAre("the type has no binding: Tessark.Point"));
 }
 
 TEST(AStarGridTest, AUnitDecidesTheTypeAndTiesGoToTheEarlier) {

@@ -135,7 +135,6 @@ TEST_F(FollowPathTest, MarkersRegisterAndMissingHandlesAreErrors) {
     path.berzierPath = true
     fails("out of range", path.GetBerzierPoints, path, 10)
   )");
-  EXPECT_THAT(TakeErrors(), ElementsAre("the type has no binding: NodeBehaviour"));
 }
 
 }  // namespace

@@ -41,6 +41,10 @@ TEST_F(ImageEffectsTest, TheGlowSurroundsWhatIsBrighterThanTheThreshold) {
   EXPECT_GT(Look({0.4f, -1, 0}).g, 0.05f);
   Lua("effect:SetParameters(0)");
   EXPECT_THAT(Look({-0.4f, 1, 0}), IsColor(kBlack));
+  // The record is the component's own, which it reads afresh for every image.
+  Lua("local p = effect.parameters p._Scaler = 2 p._Threshhold = 0.3 "
+      "same(effect.parameters._Scaler, 2)");
+  EXPECT_GT(Look({0.4f, -1, 0}).g, 0.05f);
 }
 
 TEST_F(ImageEffectsTest, TheBloomChainHasItsSizesAndReusesItsNineTextures) {
@@ -81,9 +85,7 @@ TEST_F(ImageEffectsTest, ABloomThatCannotRunCopiesTheImage) {
 }
 
 TEST_F(ImageEffectsTest, MultiPostProcessRunsTheStepsThatAreOn) {
-  auto& params = *AddEffect<MultiPostProcess>(R"("m_Shader": "Tessark/Bloom",
-      "parameters": {"_Brightness": 0.5})")
-                      .parameters;
+  AddEffect<MultiPostProcess>(R"("m_Shader": "Tessark/Bloom", "parameters": {"_Brightness": 0.5})");
   Camera::main()->background_color = {0, 0, 0.8f, 1};
   // The bloom adds 0.8 * (0.15 / 0.35) * 1.06 * 0.985, and nothing to the darkened image.
   const std::tuple<bool, bool, int, float> cases[] = {{false, false, 1, 0.8f},
@@ -91,8 +93,8 @@ TEST_F(ImageEffectsTest, MultiPostProcessRunsTheStepsThatAreOn) {
                                                       {false, true, 16, 1},
                                                       {true, true, 17, 0.4f}};
   for (const auto& [adjust, glow, draws, blue] : cases) {
-    params._EnableBSC = adjust;
-    params._EnableBloom = glow;
+    Lua(fmt::format("effect.parameters._EnableBSC = {} effect.parameters._EnableBloom = {}", adjust,
+                    glow));
     EXPECT_EQ(InNextFrame(&DrawCounters::draw_calls), draws);
     EXPECT_THAT(Seen({}), IsColor(Color{0, 0, blue}));
   }

@@ -97,6 +97,10 @@ TEST_F(WidgetTest, WavesMoveOnlyTheirEdgeStayBoundedAndAllocateNothing) {
   Lua(R"(
     waves = get(Sea, Tessark.WavesUI)
     local directions = Tessark.WavesUI.enumWavesDirection
+    waves:ChangeWaveDirection("WavesTop")
+    assert(waves.waveDirection == directions.WavesTop)
+    fails("#1 to 'ChangeWaveDirection' (Tessark.WavesUI.enumWavesDirection has no value Up, only NONE, WavesTop,",
+          function() waves:ChangeWaveDirection("Up") end)
     waves:ChangeWaveDirection(directions.WavesBottom); waves:ChangeWaveDirection(9)
     assert(waves.waveDirection == directions.WavesBottom)
     waves.wavesHeight = 300)");

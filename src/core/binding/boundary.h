@@ -16,6 +16,10 @@ class ArgumentError : public Error {
 
   ArgumentError(int position, std::string_view expected, std::string_view got)
       : Error("{} expected, got {}", expected, got), position(position) {}
+
+  /// In the words of a failure to take the argument.
+  ArgumentError(int position, const std::exception& wrong)
+      : Error("{}", wrong.what()), position(position) {}
 };
 
 /// Pushes the failure's text, and returns the position of its argument or 0.

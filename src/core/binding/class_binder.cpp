@@ -102,10 +102,13 @@ int ClassBinder::BindUnlisted(const Type& type) {
     PushMetatable(*type.base);
     lua_setmetatable(L, -2);
   }
-  FillMetatable(type, true);
+  // A class that declares what scripts reach of it, and that nothing registered before its
+  // first object came, is bound as it would have been; any other is reached by its declaration.
+  const bool declared = type.table == Type::Table::kMembersOnly;
+  FillMetatable(type, !declared);
   const int reference = KeepMetatable(type);
   // Last, since the line can reach a script that pushes such an object again.
-  Log::Error("the type has no binding: {}", type.name);
+  if (!declared) Log::Error("the type has no binding: {}", type.name);
   return reference;
 }
 

@@ -19,7 +19,8 @@ class ClassBinder {
   /// Installs the handlers and registers every known class that has a table.
   void BindAll();
 
-  /// Makes the metatable for an object whose class has no table, and returns its reference.
+  /// Makes the metatable for an object whose class has none yet, and returns its reference. Only
+  /// a class that declares no members for scripts logs that it has no binding.
   int BindUnlisted(const Type& type);
 
  private:

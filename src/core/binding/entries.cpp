@@ -48,7 +48,7 @@ bool IsVariadic(const Overload& overload) {
   return !overload.parameters.empty() && overload.parameters.back()->form == ValueType::kSeveral;
 }
 
-bool Takes(const Overload& overload, int count) {
+[[gnu::always_inline]] inline bool Takes(const Overload& overload, int count) {
   const int declared = FirstArgument(overload) - 1 + static_cast<int>(overload.parameters.size());
   return count == declared || (count >= declared - 1 && IsVariadic(overload));
 }
@@ -81,50 +81,33 @@ std::string EntryName(const Type& owner, const std::string& member) {
   throw ArgumentError(1, owner.name, self ? self->GetType().ShortName() : "nil");
 }
 
-/// Out of line, so that the calls on scene objects and components do without the holding.
-[[gnu::noinline]] void RunHeld(WordThunk thunk, HostObject& self, const Word* arguments,
-                               Word* result) {
-  const Shared<HostObject> keep = Share(self);
-  thunk(&self, arguments, result);
+/// The object that an instance method runs on.
+[[gnu::always_inline]] inline HostObject* Self(lua_State* L, const Type& owner) {
+  HostObject* self = PeekObject(L, 1);
+  if (!Fits(self, owner)) ThrowWrongSelf(self, owner);
+  return self;
 }
 
-/// Runs a member by words. The member's scripts could release a shared object, which is held
-/// meanwhile, while a scene object or a component keeps its memory until the frame ends.
-void RunThunk(WordThunk thunk, HostObject* self, const Word* arguments, Word* result) {
-  if (self && !self->HasHandle()) return RunHeld(thunk, *self, arguments, result);
-  thunk(self, arguments, result);
-}
-
-/// Runs a member of a simple shape without building values. False, with nothing run, when the
-/// call needs the general path, which then also words any error.
-bool RunByWords(lua_State* L, const Method& method, const Overload& overload, int& results) {
+/// The fast lane: runs a member of a simple shape without building values. False, with nothing
+/// run, when an argument needs the general reading, which then also words any error.
+[[gnu::always_inline]] inline bool RunByWords(lua_State* L, const Overload& overload,
+                                              HostObject* self, int& results) {
   const int first = FirstArgument(overload);
-  const size_t count = overload.parameters.size();
-  if (lua_gettop(L) != first - 1 + static_cast<int>(count)) return false;
-  HostObject* self = nullptr;
-  if (!overload.is_static) {
-    self = PeekObject(L, 1);
-    if (!(self && self->GetType().IsA(*method.owner))) return false;
-  }
   std::array<Word, Overload::kMaxParameters> arguments;
-  for (size_t i = 0; i < count; ++i) {
+  for (size_t i = 0; i < overload.parameters.size(); ++i) {
     if (!GetWord(L, first + static_cast<int>(i), *overload.parameters[i], arguments[i])) {
       return false;
     }
   }
   Word result;
-  RunThunk(overload.call_by_words, self, arguments.data(), &result);
+  overload.call_by_words(self, arguments.data(), &result);
   results = overload.result ? PushWord(L, result, *overload.result) : 0;
   return true;
 }
 
 /// Out of line, so that the values' room is only made for the members that need it.
-[[gnu::noinline]] int RunByValues(lua_State* L, const Method& method, const Overload& overload) {
-  // Held, since reading the arguments and the member itself can run scripts.
-  const HeldObject self = overload.is_static ? HeldObject() : HeldObject(L, 1);
-  if (!overload.is_static && !(self.get() && self.get()->GetType().IsA(*method.owner))) {
-    ThrowWrongSelf(self.get(), *method.owner);
-  }
+[[gnu::noinline]] int RunByValues(lua_State* L, const Method& method, const Overload& overload,
+                                  HostObject* self) {
   Arguments arguments;
   try {
     arguments.Read(L, FirstArgument(overload), overload);
@@ -132,8 +115,23 @@ bool RunByWords(lua_State* L, const Method& method, const Overload& overload, in
     throw Error("invalid arguments to method: {}, {}", EntryName(*method.owner, method.name),
                 wrong.what());
   }
-  const Value result = overload.call(self.get(), arguments.data());
+  const Value result = overload.call(self, arguments.data());
   return overload.result ? Push(L, result, *overload.result) : 0;
+}
+
+/// Runs the overload that the call has chosen, whose number of arguments is checked. Its object
+/// is held until the results are pushed, since reading the arguments, the member and pushing what
+/// it gives can all run scripts.
+[[gnu::always_inline]] inline int Run(lua_State* L, const Method& method,
+                                      const Overload& overload) {
+  HostObject* self = overload.is_static ? nullptr : Self(L, *method.owner);
+  return WhileHeld(self, [&] {
+    // First, since this is how most calls run.
+    if (int results; overload.call_by_words && RunByWords(L, overload, self, results)) {
+      return results;
+    }
+    return RunByValues(L, method, overload, self);
+  });
 }
 
 [[noreturn]] void ThrowNoOwner(lua_State* L, const Field& field, HostObject* self) {
@@ -142,14 +140,12 @@ bool RunByWords(lua_State* L, const Method& method, const Overload& overload, in
   throw Error("attempt to index {} on a nil value", field.name);
 }
 
-HostObject* CheckOwner(lua_State* L, const Field& field, HostObject* self) {
-  if (!(self && self->GetType().IsA(*field.owner))) ThrowNoOwner(L, field, self);
-  return self;
-}
-
 /// The object whose field is read or written; null for a static field.
-HostObject* Owner(lua_State* L, const Field& field) {
-  return field.is_static ? nullptr : CheckOwner(L, field, PeekObject(L, 1));
+[[gnu::always_inline]] inline HostObject* Owner(lua_State* L, const Field& field) {
+  if (field.is_static) return nullptr;
+  HostObject* self = PeekObject(L, 1);
+  if (!Fits(self, *field.owner)) ThrowNoOwner(L, field, self);
+  return self;
 }
 
 // The entries' bodies, which may throw; each is wrapped in the boundary at the end of the file.
@@ -159,15 +155,11 @@ int CallMethod(lua_State* L) {
   const auto& method = Declaration<Method>(L);
   const bool overloaded = method.overloads.size() > 1;
   const Overload& overload = overloaded ? ChooseOverload(L, method) : method.overloads.front();
-  // First, since this is how most calls run; it checks the number of arguments itself.
-  if (int results; overload.call_by_words && RunByWords(L, method, overload, results)) {
-    return results;
-  }
   if (!overloaded && !Takes(overload, lua_gettop(L))) {
     throw Error("no overload for method '{}' takes '{}' arguments",
                 EntryName(*method.owner, method.name), lua_gettop(L));
   }
-  return RunByValues(L, method, overload);
+  return Run(L, method, overload);
 }
 
 int Construct(lua_State* L) {
@@ -175,24 +167,29 @@ int Construct(lua_State* L) {
   if (method.overloads.empty()) {
     throw Error("{} class does not have a constructor function", method.owner->name);
   }
-  // Making an object costs far more than building its values.
-  return RunByValues(L, method, ChooseOverload(L, method));
+  return Run(L, method, ChooseOverload(L, method));
 }
 
 // A vector, a quaternion or a colour is made and taken apart by the handlers, which call the
 // scripts' functions from Lua: entering Lua from here costs more than the rest of the access.
 
+// Both hold their object as a method does, with their bodies in line: for a simple field a call
+// costs as much as the access.
+
 int GetField(lua_State* L) {
   const auto& field = Declaration<Field>(L);
   HostObject* self = Owner(L, field);
-  if (field.get_word) {
-    Word word;
-    field.get_word(self, nullptr, &word);
-    return PushWord(L, word, *field.type);
-  }
-  const Value value = field.get(self, nullptr);
-  if (IsMadeFromNumbers(*field.type)) return 1 + PushMakerAndNumbers(L, value);
-  return Push(L, value, *field.type);
+  return WhileHeld(
+      self, [&]() __attribute__((always_inline)) {
+        if (field.get_word) {
+          Word word;
+          field.get_word(self, nullptr, &word);
+          return PushWord(L, word, *field.type);
+        }
+        const Value value = field.get(self, nullptr);
+        if (IsMadeFromNumbers(*field.type)) return 1 + PushMakerAndNumbers(L, value);
+        return Push(L, value, *field.type);
+      });
 }
 
 int SetField(lua_State* L) {
@@ -201,22 +198,23 @@ int SetField(lua_State* L) {
   constexpr int kValue = 3;
   constexpr int kTakenApart = 4;
   const auto& field = Declaration<Field>(L);
-  if (Word value, ignored; field.set_word && GetWord(L, kValue, *field.type, value)) {
-    RunThunk(field.set_word, Owner(L, field), &value, &ignored);
-    return 0;
-  }
-  // Held, since reading the value and the setter itself can run scripts.
-  const HeldObject held = field.is_static ? HeldObject() : HeldObject(L, 1);
-  HostObject* self = field.is_static ? nullptr : CheckOwner(L, field, held.get());
-  const bool taken_apart = IsMadeFromNumbers(*field.type) && lua_gettop(L) >= kTakenApart;
-  try {
-    const Value value = taken_apart ? GetTakenApart(L, kValue, kTakenApart, *field.type)
-                                    : GetFieldValue(L, kValue, *field.type);
-    field.set(self, &value);
-  } catch (const NotAnArray&) {
-    throw ArgumentError(kValue, "array", luaL_typename(L, kValue));
-  }
-  return 0;
+  HostObject* self = Owner(L, field);
+  return WhileHeld(
+      self, [&]() __attribute__((always_inline)) {
+        if (Word value; field.set_word && GetWord(L, kValue, *field.type, value)) {
+          field.set_word(self, &value, nullptr);
+          return 0;
+        }
+        const bool taken_apart = IsMadeFromNumbers(*field.type) && lua_gettop(L) >= kTakenApart;
+        try {
+          const Value value = taken_apart ? GetTakenApart(L, kValue, kTakenApart, *field.type)
+                                          : GetFieldValue(L, kValue, *field.type);
+          field.set(self, &value);
+        } catch (const NotAnArray&) {
+          throw ArgumentError(kValue, "array", luaL_typename(L, kValue));
+        }
+        return 0;
+      });
 }
 
 int GetClassType(lua_State* L) {

@@ -73,12 +73,6 @@ void PushLiveObject(lua_State* L, HostObject& object, const Shared<HostObject>& 
   lua_setmetatable(L, -2);
 }
 
-void PushObject(lua_State* L, const Value& value) {
-  HostObject* object = value.object();
-  if (!object) return lua_pushnil(L);
-  PushLiveObject(L, *object, value.shared());
-}
-
 }  // namespace
 
 int PushMakerAndNumbers(lua_State* L, const Value& value) {
@@ -139,9 +133,9 @@ void PushVarObject(lua_State* L, const Value& value) {
       return PushVectorPair(L, ValueLibrary::packRay, ray.direction, ray.origin);
     }
     case ValueKind::kBounds:
-      return PushObject(L, Box(value.Get<Bounds>()));
+      return PushObject(L, Box(value.Get<Bounds>()).object());
     case ValueKind::kObject:
-      return PushObject(L, value);
+      return PushObject(L, value.object());
   }
 }
 
@@ -161,9 +155,9 @@ int Push(lua_State* L, const Value& value, const ValueType& type) {
   return 1;
 }
 
-void PushObject(lua_State* L, HostObject& object) {
-  if (object.HasHandle()) return PushLiveObject(L, object, nullptr);
-  PushObject(L, Value(object));
+void PushObject(lua_State* L, HostObject* object) {
+  if (!(object && object->IsAlive())) return lua_pushnil(L);
+  PushLiveObject(L, *object, NeedsHolding(*object) ? Share(*object) : nullptr);
 }
 
 }  // namespace Tessark

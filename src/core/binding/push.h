@@ -27,7 +27,8 @@ int PushMakerAndNumbers(lua_State* L, const Value& value);
 /// Pushes the result of a member declared with `type`; returns how many values that made.
 int Push(lua_State* L, const Value& value, const ValueType& type);
 
-/// Pushes a live object that no `Value` holds, as `PushVarObject` would.
-void PushObject(lua_State* L, HostObject& object);
+/// Pushes an object for every road: nil for none or for one that is destroyed or released, else a
+/// new userdata, which holds the object unless it is reached by its handle.
+void PushObject(lua_State* L, HostObject* object);
 
 }  // namespace Tessark

@@ -34,8 +34,8 @@ using Numbers = std::array<float, 6>;
 Numbers ReadNumbers(lua_State* L, int first, int count, int position, ValueKind kind) {
   Numbers numbers{};
   for (int i = 0; i < count; ++i) {
-    const double number = lua_tonumber(L, first + i);
-    if (number == 0 && !lua_isnumber(L, first + i)) ThrowTypeError(L, position, KindName(kind));
+    double number;
+    if (!ReadNumber(L, first + i, number)) ThrowTypeError(L, position, KindName(kind));
     numbers[i] = static_cast<float>(number);
   }
   return numbers;
@@ -117,8 +117,8 @@ Value GetPlain(lua_State* L, int position, ValueKind kind) {
     case ValueKind::kNumber:
       return Value(GetNumber(L, position));
     case ValueKind::kBool:
-      if (!lua_isboolean(L, position)) ThrowTypeError(L, position, "boolean");
-      return Value(lua_toboolean(L, position) != 0);
+      if (bool boolean; ReadBoolean(L, position, boolean)) return Value(boolean);
+      ThrowTypeError(L, position, "boolean");
     case ValueKind::kText:
       if (std::optional<std::string> text = GetLuaString(L, position))
         return Value(*std::move(text));
@@ -156,17 +156,23 @@ Value GetObject(lua_State* L, int position, const ValueType& declared) {
   const Type& type = declared.type();
   Value value = GetLuaObject(L, position);
   const HostObject* object = value.object();
-  if (object && object->GetType().IsA(type)) return value;
+  if (Fits(object, type)) return value;
   if (LuaTypeOf(type) != LUA_TNONE) return GetScriptValue(L, position, LuaTypeOf(type));
   if (declared.optional && lua_isnil(L, position)) return {};
   throw ArgumentError(position, type.ShortName(), object ? object->GetType().ShortName() : "nil");
 }
 
+/// The value that a number, a name or a boxed value gives, checked here so that its error has
+/// the argument's place.
 Value GetEnum(lua_State* L, int position, const Type& type) {
   const bool is_plain = lua_isstring(L, position);
-  Value value = is_plain ? GetVarObject(L, position) : GetLuaObject(L, position);
+  const Value value = is_plain ? GetVarObject(L, position) : GetLuaObject(L, position);
   if (!is_plain && value.IsNone()) throw ArgumentError(position, type.ShortName(), "nil");
-  return value;
+  try {
+    return EnumToValue(type, EnumFromValue(type, value));
+  } catch (const Error& wrong) {
+    throw ArgumentError(position, wrong);
+  }
 }
 
 /// A host sequence as it is, or the items of a table up to its first nil.
@@ -206,7 +212,7 @@ bool ObjectSuits(const HostObject* object, const ValueType& type) {
   if (const auto* sequence = As<Sequence>(object); sequence && type.form == ValueType::kSequence) {
     return Holds(*sequence, *type.element);
   }
-  return object && type.type && object->GetType().IsA(type.type());
+  return type.type && Fits(object, type.type());
 }
 
 }  // namespace
@@ -302,8 +308,8 @@ std::optional<std::string> GetLuaString(lua_State* L, int position) {
 }
 
 double GetNumber(lua_State* L, int position) {
-  const double number = lua_tonumber(L, position);
-  if (number == 0 && !lua_isnumber(L, position)) ThrowTypeError(L, position, "number");
+  double number;
+  if (!ReadNumber(L, position, number)) ThrowTypeError(L, position, "number");
   return number;
 }
 
@@ -316,7 +322,8 @@ bool CheckType(lua_State* L, const ValueType& type, int position) {
     case LUA_TNUMBER:
       return type.kind == ValueKind::kInteger || type.kind == ValueKind::kNumber;
     case LUA_TSTRING:
-      return type.kind == ValueKind::kText;
+      // For an enumeration, a name; reading it tells the names when it is none of them.
+      return type.kind == ValueKind::kText || type.form == ValueType::kEnum;
     case LUA_TTABLE:
       if (type.form == ValueType::kSequence) return true;
       if (type.form == ValueType::kPlain) {

@@ -1,12 +1,11 @@
 #pragma once
 
+#include <lua.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/engine.h"
-
-struct lua_State;
 
 namespace Tessark {
 
@@ -34,6 +33,20 @@ std::optional<std::string> GetLuaString(lua_State* L, int position);
 
 /// A number or a numeric string.
 double GetNumber(lua_State* L, int position);
+
+// What a number and a boolean accept, for `GetArgument` and for the entries' reading by words.
+// False, with `number` or `boolean` undefined, for a value of another type.
+
+inline bool ReadNumber(lua_State* L, int position, double& number) {
+  // One call in the usual case: only a zero needs a second look.
+  number = lua_tonumber(L, position);
+  return number != 0 || lua_isnumber(L, position);
+}
+
+inline bool ReadBoolean(lua_State* L, int position, bool& boolean) {
+  boolean = lua_toboolean(L, position) != 0;
+  return lua_isboolean(L, position);
+}
 
 /// Whether the value suits a parameter of `type`, for choosing between overloads. Never throws.
 bool CheckType(lua_State* L, const ValueType& type, int position);

@@ -34,21 +34,32 @@ inline HostObject* PeekObject(lua_State* L, int position) {
   return held && held->get()->IsAlive() ? held->get() : nullptr;
 }
 
-/// The live object at `position`, or null, held while scripts run: they could release a shared
-/// object, while a scene object keeps its memory until the frame ends.
-class HeldObject {
- public:
-  HeldObject() = default;
-  HeldObject(lua_State* L, int position) : object_(PeekObject(L, position)) {
-    if (object_ && !object_->HasHandle()) keep_ = Share(*object_);
-  }
+/// Whether an object is one that a member of `type` may take or run on: there, and of that class.
+inline bool Fits(const HostObject* object, const Type& type) {
+  return object && object->GetType().IsA(type);
+}
 
-  HostObject* get() const { return object_; }
+/// Whether an object must be held while a script may run: a script could release a shared object,
+/// while a scene object or a component keeps its memory until the frame ends.
+inline bool NeedsHolding(const HostObject& object) { return !object.HasHandle(); }
 
- private:
-  HostObject* object_ = nullptr;
-  Shared<HostObject> keep_;
-};
+namespace Detail {
+
+template <class Body>
+[[gnu::noinline]] int RunHolding(HostObject& object, Body& body) {
+  const Shared<HostObject> keep = Share(object);
+  return body();
+}
+
+}  // namespace Detail
+
+/// Runs `body` with `object`, which may be null, held for the whole run where it needs holding.
+/// The holding is out of line, so that the calls on scene objects and components do without it.
+template <class Body>
+int WhileHeld(HostObject* object, Body body) {
+  if (object && NeedsHolding(*object)) return Detail::RunHolding(*object, body);
+  return body();
+}
 
 /// The object at `position`, or none.
 inline Value GetLuaObject(lua_State* L, int position) {

@@ -3,12 +3,14 @@
 #include <lua.hpp>
 
 #include "core/binding/push.h"
+#include "core/binding/read.h"
 #include "core/binding/userdata.h"
 
 namespace Tessark {
 
-// The values of members whose parameters and results pass as a `Word`: read and pushed here in
-// line, since for such members building a `Value` would cost more than the member itself.
+// The fast lane of the entries, for members whose parameters and results pass as a `Word`: read
+// and pushed here in line, by the same rules as values, since for such members building a `Value`
+// would cost more than the member itself.
 
 /// Reads the argument at `position` for a parameter of `type`. False, with nothing read, for a
 /// value that needs the general reading, which also words every error.
@@ -18,32 +20,20 @@ inline bool GetWord(lua_State* L, int position, const ValueType& type, Word& wor
       word.object = nullptr;
       return true;
     }
-    // A shared object needs a `Value` to hold it while the member runs; a scene object keeps its
-    // memory until the frame ends.
+    // An object that needs holding goes as a `Value`, which holds it.
     HostObject* object = PeekObject(L, position);
-    if (!(object && object->HasHandle() && object->GetType().IsA(type.type()))) return false;
+    if (!(Fits(object, type.type()) && !NeedsHolding(*object))) return false;
     word.object = object;
     return true;
   }
-  if (type.kind == ValueKind::kBool) {
-    if (!lua_isboolean(L, position)) return false;
-    word.boolean = lua_toboolean(L, position) != 0;
-    return true;
-  }
-  // As `GetNumber` reads it, numeric texts included, with one call in the usual case.
-  word.number = lua_tonumber(L, position);
-  return word.number != 0 || lua_isnumber(L, position);
+  if (type.kind == ValueKind::kBool) return ReadBoolean(L, position, word.boolean);
+  return ReadNumber(L, position, word.number);
 }
 
 /// Pushes the result of a member declared with `type`, as `Push` would; returns 1.
 inline int PushWord(lua_State* L, Word word, const ValueType& type) {
   if (type.form == ValueType::kObject) {
-    HostObject* object = word.object;
-    if (object && object->IsAlive()) {
-      PushObject(L, *object);
-    } else {
-      lua_pushnil(L);
-    }
+    PushObject(L, word.object);
   } else if (type.kind == ValueKind::kBool) {
     lua_pushboolean(L, word.boolean);
   } else {

@@ -32,7 +32,7 @@ void Util::CustomStream::Write(Bytes array, int offset, int count) {
 }
 
 void Util::CustomStream::Declare(Class<CustomStream>& c) {
-  c.Name("Tessark.Util.CustomStream").Base<HostObject>().WithoutClassTable();
+  c.Name("Tessark.Util.CustomStream").Base<HostObject>().MembersWithoutClassTable();
   c.Property<&CustomStream::length>("Length");
   c.Property<&CustomStream::position, &CustomStream::Seek>("Position", kScripted);
   c.Method<Pick<Bytes, int, int>(&CustomStream::Read)>("Read");

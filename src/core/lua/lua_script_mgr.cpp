@@ -240,7 +240,7 @@ void LuaScriptMgr::ReleaseFromOtherThread(LuaRef reference) {
 }
 
 void LuaScriptMgr::Declare(Class<LuaScriptMgr>& c) {
-  c.Name("LuaScriptMgr").Base<HostObject>().WithoutClassTable();
+  c.Name("LuaScriptMgr").Base<HostObject>().MembersWithoutClassTable();
   c.Field<&LuaScriptMgr::lua_start_time>("lua_start_time", kScripted);
 }
 

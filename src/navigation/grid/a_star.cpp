@@ -157,7 +157,7 @@ bool AStar::CheckIsIntersectBlock(const Vector2P& vect1, const Point& point) con
 }
 
 void AStar::DirectionInfo::Declare(Class<DirectionInfo>& c) {
-  c.Name("Tessark.AStar.DirectionInfo").WithoutClassTable();
+  c.Name("Tessark.AStar.DirectionInfo").MembersWithoutClassTable();
   c.Field<&DirectionInfo::offest_x>("offest_x");
   c.Field<&DirectionInfo::offest_y>("offest_y");
 }

@@ -81,7 +81,7 @@ bool Point::Equals(const HostObject& other) const {
 }
 
 void Point::Declare(Class<Point>& c) {
-  c.Name("Tessark.Point").Base<HostObject>().WithoutClassTable();
+  c.Name("Tessark.Point").Base<HostObject>().MembersWithoutClassTable();
   c.Property<&Point::x>("x");
   c.Property<&Point::y>("y");
   c.Property<&Point::parent>("parent");

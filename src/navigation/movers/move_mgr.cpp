@@ -41,7 +41,7 @@ void MoveMgr::OnUpdate() {
 }
 
 void MoveMgr::MoveInfo::Declare(Class<MoveInfo>& c) {
-  c.Name("MoveMgr.MoveInfo").WithoutClassTable();
+  c.Name("MoveMgr.MoveInfo").MembersWithoutClassTable();
   c.Field<&MoveInfo::trans>("trans");
   c.Field<&MoveInfo::from>("from");
   c.Field<&MoveInfo::to>("to");
@@ -50,7 +50,7 @@ void MoveMgr::MoveInfo::Declare(Class<MoveInfo>& c) {
 }
 
 void MoveMgr::FollowInfo::Declare(Class<FollowInfo>& c) {
-  c.Name("MoveMgr.FollowInfo").WithoutClassTable();
+  c.Name("MoveMgr.FollowInfo").MembersWithoutClassTable();
   c.Field<&FollowInfo::trans>("trans");
   c.Field<&FollowInfo::follow>("follow");
 }

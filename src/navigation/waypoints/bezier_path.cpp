@@ -33,7 +33,7 @@ std::vector<Vector3> BezierPath::Sample() const {
 }
 
 void BezierPath::Declare(Class<BezierPath>& c) {
-  c.Name("BezierPath").Base<HostObject>().WithoutClassTable();
+  c.Name("BezierPath").Base<HostObject>().MembersWithoutClassTable();
   c.Field<&BezierPath::SEGMENTS_PER_CURVE>("SEGMENTS_PER_CURVE", kScripted);
 }
 

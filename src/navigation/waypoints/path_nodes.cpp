@@ -27,7 +27,7 @@ void NodeBehaviour::OnStart() {
 }
 
 void NodeBehaviour::Declare(Class<NodeBehaviour>& c) {
-  c.Name("NodeBehaviour").Base<ScriptComponent>().WithoutClassTable();
+  c.Name("NodeBehaviour").Base<ScriptComponent>().MembersWithoutClassTable();
   c.Field<&NodeBehaviour::path>("path");
   c.Field<&NodeBehaviour::node>("node");
   c.Field<&NodeBehaviour::waitTime>("waitTime");

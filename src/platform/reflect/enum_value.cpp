@@ -16,6 +16,12 @@ const NamedValue* FindNumber(const Type& type, int64_t number) {
   return found == type.enumMap.end() ? nullptr : &*found;
 }
 
+[[noreturn]] void ThrowNoValue(const Type& type, const auto& wanted) {
+  std::string names;
+  for (const auto& [name, value] : type.enumMap) names += (names.empty() ? "" : ", ") + name;
+  throw Error("{} has no value {}, only {}", type.name, wanted, names);
+}
+
 }  // namespace
 
 Value EnumToValue(const Type& type, int64_t number) {
@@ -26,7 +32,7 @@ Value EnumToValue(const Type& type, int64_t number) {
 int64_t EnumFromValue(const Type& type, const Value& value) {
   if (value.kind() == ValueKind::kText) {
     const auto found = std::ranges::find(type.enumMap, value.text(), &NamedValue::first);
-    if (found == type.enumMap.end()) throw Error("{} has no value {}", type.name, value.text());
+    if (found == type.enumMap.end()) ThrowNoValue(type, value.text());
     return NumberOf(*found);
   }
   const auto* boxed = As<EnumValue>(value.object());
@@ -37,7 +43,7 @@ int64_t EnumFromValue(const Type& type, const Value& value) {
   if (!boxed && !is_number) value.ThrowExpected(type.ShortName());
   const int64_t number = boxed ? boxed->number : FromValue<int64_t>(value);
   // Host code switches over enumerations and indexes tables with them.
-  if (!FindNumber(type, number)) throw Error("{} has no value {}", type.name, number);
+  if (!FindNumber(type, number)) ThrowNoValue(type, number);
   return number;
 }
 

@@ -25,7 +25,7 @@ void EffectMgr::EffectInfo::Show(bool shown) {
 }
 
 void EffectMgr::EffectInfo::Declare(Class<EffectInfo>& c) {
-  c.Name("EffectMgr.EffectInfo").Base<HostObject>().WithoutClassTable();
+  c.Name("EffectMgr.EffectInfo").Base<HostObject>().MembersWithoutClassTable();
   c.Field<&EffectInfo::effect>("effect", kHidden);
   c.Field<&EffectInfo::template_>("template", kHidden);
   c.Field<&EffectInfo::is_active>("is_active", kHidden);

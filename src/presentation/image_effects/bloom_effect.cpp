@@ -19,7 +19,7 @@ const PropertyId kBloomTex = "_BloomTex";
 }  // namespace
 
 void BloomParams::Declare(Class<BloomParams>& c) {
-  c.Name("Tessark.Bloom.Params").Base<HostObject>().WithoutClassTable();
+  c.Name("Tessark.Bloom.Params").Base<HostObject>().MembersWithoutClassTable();
   c.Field<&BloomParams::_Threshhold>("_Threshhold");
   c.Field<&BloomParams::_Scaler>("_Scaler");
   c.Field<&BloomParams::coeff>("coeff");

@@ -12,7 +12,7 @@ const PropertyId kContrast = "_Contrast";
 }  // namespace
 
 void MultiPostProcess::Params::Declare(Class<Params>& c) {
-  c.Name("Tessark.MultiPostProcess.Params").Base<BloomParams>().WithoutClassTable();
+  c.Name("Tessark.MultiPostProcess.Params").Base<BloomParams>().MembersWithoutClassTable();
   c.Field<&Params::_EnableBSC>("_EnableBSC");
   c.Field<&Params::_Brightness>("_Brightness");
   c.Field<&Params::_Saturation>("_Saturation");

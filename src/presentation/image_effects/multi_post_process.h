@@ -8,6 +8,7 @@ namespace Tessark {
 /// Either step can be switched off.
 class MultiPostProcess : public BloomEffect {
  public:
+  /// The settings of both steps, which scripts change through `parameters`.
   class Params : public BloomParams {
    public:
     bool _EnableBSC = false;

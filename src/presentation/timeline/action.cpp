@@ -87,7 +87,7 @@ void Action::OnStop() {
 }
 
 void Action::Declare(Class<Action>& c) {
-  c.Name("Tessark.Action.Action").Base<HostObject>().WithoutClassTable();
+  c.Name("Tessark.Action.Action").Base<HostObject>().MembersWithoutClassTable();
   c.Field<&Action::name>("name", kAuthored);
   c.Field<&Action::duration>("duration", kAuthored);
   c.Field<&Action::notifys>("notifys", kAuthored);
