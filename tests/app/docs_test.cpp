@@ -36,14 +36,17 @@ std::vector<Block> BlocksOf(const std::string& guide, const std::string& heading
   return blocks;
 }
 
-/// The share of the picture's pixels in the columns [from, to) that `is` holds for.
+/// The share of the picture's pixels in the columns [from, to), and in the rows [rows.first,
+/// rows.second) from the bottom where given, that `is` holds for.
 template <class Test>
-float ShareOf(const Texture2D& picture, int from, int to, const Test& is) {
+float ShareOf(const Texture2D& picture, int from, int to, const Test& is,
+              std::pair<int, int> rows = {0, -1}) {
+  if (rows.second < 0) rows.second = picture.height();
   int count = 0;
   for (int x = from; x < to; ++x) {
-    for (int y = 0; y < picture.height(); ++y) count += is(picture.GetPixel(x, y));
+    for (int y = rows.first; y < rows.second; ++y) count += is(picture.GetPixel(x, y));
   }
-  return static_cast<float>(count) / static_cast<float>((to - from) * picture.height());
+  return static_cast<float>(count) / static_cast<float>((to - from) * (rows.second - rows.first));
 }
 
 /// A guide's example, run as its reader would: in the starter's scene, on a portrait screen.
@@ -142,6 +145,25 @@ TEST_F(DocsTest, TheButtonsOfTheUiGuideReachTheScriptWhenTheyAreClicked) {
   click(-350);
   EXPECT_THAT(LogFile(), HasSubstr("[Log] cancelled\n"));
   EXPECT_EQ(Lua("return Engine.SceneObject.Find('Dialog') == nil"), "True");
+}
+
+TEST_F(DocsTest, TheScoreOfTheUiGuideIsDrawnAtTheTopOfTheScreenAsTheScriptWroteIt) {
+  ASSERT_EQ(RunSection("ui.md", "A text that a script writes"), 2);
+  EXPECT_EQ(Lua("return Engine.SceneObject.Find('ScoreBoard/Score')"
+                ":GetComponent(Engine.UI.Text.GetClassType()).text"),
+            "Score: 10");
+  Lua("Tessark.EngineUtil.CaptureScreen('score.png')");
+  RunFrames(2);
+  // A sixth of the design size: the text's rectangle is 100 pixels wide about the middle, and its
+  // middle 133 pixels above the screen's, which is 160 from the bottom.
+  Texture2D shot;
+  shot.LoadImage(Files::Read(launch.persistent_folder + "/score.png"));
+  const auto white = [](const Color& c) { return std::min({c.r, c.g, c.b}) > 0.8f; };
+  const std::pair<int, int> line = {283, 303};
+  EXPECT_GT(ShareOf(shot, 40, 140, white, line), 0.01f);
+  EXPECT_EQ(ShareOf(shot, 0, 40, white, line) + ShareOf(shot, 140, 180, white, line), 0);
+  EXPECT_EQ(ShareOf(shot, 0, 180, white, {0, line.first}), 0);
+  EXPECT_EQ(ShareOf(shot, 0, 180, white, {line.second, 320}), 0);
 }
 
 TEST_F(DocsTest, TheMessagesThatTheMessagesGuideSendsReachItsReceiverAsItsCommentsShowThem) {
