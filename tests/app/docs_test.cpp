@@ -225,6 +225,32 @@ TEST_F(DocsTest, AFirstSceneWithoutCanvasUIFailsWithTheMessageThatTheTroubleshoo
               HasSubstr("\n## \"the scene has no object CanvasUI with a canvas scaler\"\n"));
 }
 
+TEST_F(DocsTest, AGameThatLoadsTheValueLibraryTooLateLogsTheLinesThatTheTroubleshootingPageGives) {
+  EXPECT_THAT(Guide("troubleshooting.md"),
+              HasSubstr("\n## \"Push lua table Vector3 failed\" and \"Lua function Vector3.New not "
+                        "exists\"\n"));
+  constexpr std::string_view kRest =
+      "function Update() end function LateUpdate() end function FixedUpdate() end\n"
+      "function OnGUI() end function OnPause() end function OnLevelWasLoaded() end\n";
+  for (const bool in_main : {false, true}) {
+    SCOPED_TRACE(in_main ? "required in Main" : "required at the top");
+    root.Write("persistent/lua64/client/Main.lua",
+               fmt::format("{}function Main() {} end\n{}", in_main ? "" : "require 'values'\n",
+                           in_main ? "require 'values'" : "", kRest));
+    StartGame();
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_EQ(errors.size(), in_main ? 32 : 0) << testing::PrintToString(errors);
+    if (in_main) {
+      EXPECT_THAT(errors, Contains("Push lua table Vector3 failed"));
+      EXPECT_THAT(errors, Contains("Lua function Vector3.New not exists"));
+    }
+    // Once the tables are there, values cross either way.
+    EXPECT_EQ(Lua("return tostring(Engine.SceneObject.Find('Cube').transform.position)"),
+              "Vector3(0, 0, 0)");
+    Stop();
+  }
+}
+
 TEST(DocsLinks, EveryLinkIntoTheReferenceReachesAnEntry) {
   const std::string reference = Guide("reference.md");
   int links = 0;
