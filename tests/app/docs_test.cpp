@@ -166,6 +166,25 @@ TEST_F(DocsTest, TheScoreOfTheUiGuideIsDrawnAtTheTopOfTheScreenAsTheScriptWroteI
   EXPECT_EQ(ShareOf(shot, 0, 180, white, {line.second, 320}), 0);
 }
 
+TEST_F(DocsTest, TheSceneThatTheAppsGuideLoadsReplacesAllButWhatIsKeptAlive) {
+  ASSERT_EQ(RunSection("apps.md", "Changing scenes"), 2);
+  EXPECT_EQ(Lua("return tostring(Engine.SceneObject.Find('Cube') ~= nil)"), "true");
+  RunFrames();
+  EXPECT_EQ(Lua("local found = {}\n"
+                "for _, name in ipairs{'Cube', 'Ball', 'Music', 'GameMgr', 'CanvasUI'} do\n"
+                "  if Engine.SceneObject.Find(name) then found[#found + 1] = name end\n"
+                "end\n"
+                "return table.concat(found, ' ')"),
+            "Ball Music GameMgr");
+  Lua("Tessark.EngineUtil.CaptureScreen('level2.png')");
+  RunFrames(2);
+  // The new camera sees the green ball in the middle.
+  Texture2D shot;
+  shot.LoadImage(Files::Read(launch.persistent_folder + "/level2.png"));
+  const Color middle = shot.GetPixel(90, 160);
+  EXPECT_TRUE(middle.g > 0.4f && middle.g > 2 * middle.r) << testing::PrintToString(middle);
+}
+
 TEST_F(DocsTest, TheMessagesThatTheMessagesGuideSendsReachItsReceiverAsItsCommentsShowThem) {
   ASSERT_EQ(RunSection("messages.md", "Receiving messages"), 1);
   const std::string sending = Guide("messages.md");
