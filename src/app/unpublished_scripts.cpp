@@ -25,6 +25,14 @@ std::string Listed(const std::vector<std::string>& names) {
   return listed;
 }
 
+/// The app's folder as its user would type it: from the working folder when it lies below it,
+/// and whole when it does not, where a climb of "../../.." would only puzzle.
+std::string AsTyped(const fs::path& folder) {
+  const fs::path relative = fs::proximate(folder);
+  return relative.empty() || *relative.begin() == ".." ? fs::weakly_canonical(folder).string()
+                                                       : relative.string();
+}
+
 }  // namespace
 
 std::vector<std::string> UnpublishedScripts::Find() {
@@ -43,7 +51,7 @@ void UnpublishedScripts::Tell(const std::string& download_url) {
   try {
     const std::vector<std::string> names = Find();
     if (names.empty()) return;
-    const std::string app = fs::proximate(Application::data_folder()).string();
+    const std::string app = AsTyped(Application::data_folder());
     // The updater takes a base without a scheme as a folder of the app.
     const std::string publish =
         download_url.find("://") == std::string::npos

@@ -36,14 +36,17 @@ std::vector<Block> BlocksOf(const std::string& guide, const std::string& heading
   return blocks;
 }
 
-/// The share of the picture's pixels in the columns [from, to) that `is` holds for.
+/// The share of the picture's pixels in the columns [from, to), and in the rows [rows.first,
+/// rows.second) from the bottom where given, that `is` holds for.
 template <class Test>
-float ShareOf(const Texture2D& picture, int from, int to, const Test& is) {
+float ShareOf(const Texture2D& picture, int from, int to, const Test& is,
+              std::pair<int, int> rows = {0, -1}) {
+  if (rows.second < 0) rows.second = picture.height();
   int count = 0;
   for (int x = from; x < to; ++x) {
-    for (int y = 0; y < picture.height(); ++y) count += is(picture.GetPixel(x, y));
+    for (int y = rows.first; y < rows.second; ++y) count += is(picture.GetPixel(x, y));
   }
-  return static_cast<float>(count) / static_cast<float>((to - from) * picture.height());
+  return static_cast<float>(count) / static_cast<float>((to - from) * (rows.second - rows.first));
 }
 
 /// A guide's example, run as its reader would: in the starter's scene, on a portrait screen.
@@ -144,6 +147,44 @@ TEST_F(DocsTest, TheButtonsOfTheUiGuideReachTheScriptWhenTheyAreClicked) {
   EXPECT_EQ(Lua("return Engine.SceneObject.Find('Dialog') == nil"), "True");
 }
 
+TEST_F(DocsTest, TheScoreOfTheUiGuideIsDrawnAtTheTopOfTheScreenAsTheScriptWroteIt) {
+  ASSERT_EQ(RunSection("ui.md", "A text that a script writes"), 2);
+  EXPECT_EQ(Lua("return Engine.SceneObject.Find('ScoreBoard/Score')"
+                ":GetComponent(Engine.UI.Text.GetClassType()).text"),
+            "Score: 10");
+  Lua("Tessark.EngineUtil.CaptureScreen('score.png')");
+  RunFrames(2);
+  // A sixth of the design size: the text's rectangle is 100 pixels wide about the middle, and its
+  // middle 133 pixels above the screen's, which is 160 from the bottom.
+  Texture2D shot;
+  shot.LoadImage(Files::Read(launch.persistent_folder + "/score.png"));
+  const auto white = [](const Color& c) { return std::min({c.r, c.g, c.b}) > 0.8f; };
+  const std::pair<int, int> line = {283, 303};
+  EXPECT_GT(ShareOf(shot, 40, 140, white, line), 0.01f);
+  EXPECT_EQ(ShareOf(shot, 0, 40, white, line) + ShareOf(shot, 140, 180, white, line), 0);
+  EXPECT_EQ(ShareOf(shot, 0, 180, white, {0, line.first}), 0);
+  EXPECT_EQ(ShareOf(shot, 0, 180, white, {line.second, 320}), 0);
+}
+
+TEST_F(DocsTest, TheSceneThatTheAppsGuideLoadsReplacesAllButWhatIsKeptAlive) {
+  ASSERT_EQ(RunSection("apps.md", "Changing scenes"), 2);
+  EXPECT_EQ(Lua("return tostring(Engine.SceneObject.Find('Cube') ~= nil)"), "true");
+  RunFrames();
+  EXPECT_EQ(Lua("local found = {}\n"
+                "for _, name in ipairs{'Cube', 'Ball', 'Music', 'GameMgr', 'CanvasUI'} do\n"
+                "  if Engine.SceneObject.Find(name) then found[#found + 1] = name end\n"
+                "end\n"
+                "return table.concat(found, ' ')"),
+            "Ball Music GameMgr");
+  Lua("Tessark.EngineUtil.CaptureScreen('level2.png')");
+  RunFrames(2);
+  // The new camera sees the green ball in the middle.
+  Texture2D shot;
+  shot.LoadImage(Files::Read(launch.persistent_folder + "/level2.png"));
+  const Color middle = shot.GetPixel(90, 160);
+  EXPECT_TRUE(middle.g > 0.4f && middle.g > 2 * middle.r) << testing::PrintToString(middle);
+}
+
 TEST_F(DocsTest, TheMessagesThatTheMessagesGuideSendsReachItsReceiverAsItsCommentsShowThem) {
   ASSERT_EQ(RunSection("messages.md", "Receiving messages"), 1);
   const std::string sending = Guide("messages.md");
@@ -201,6 +242,32 @@ TEST_F(DocsTest, AFirstSceneWithoutCanvasUIFailsWithTheMessageThatTheTroubleshoo
               Contains(HasSubstr("the scene has no object CanvasUI with a canvas scaler")));
   EXPECT_THAT(Guide("troubleshooting.md"),
               HasSubstr("\n## \"the scene has no object CanvasUI with a canvas scaler\"\n"));
+}
+
+TEST_F(DocsTest, AGameThatLoadsTheValueLibraryTooLateLogsTheLinesThatTheTroubleshootingPageGives) {
+  EXPECT_THAT(Guide("troubleshooting.md"),
+              HasSubstr("\n## \"Push lua table Vector3 failed\" and \"Lua function Vector3.New not "
+                        "exists\"\n"));
+  constexpr std::string_view kRest =
+      "function Update() end function LateUpdate() end function FixedUpdate() end\n"
+      "function OnGUI() end function OnPause() end function OnLevelWasLoaded() end\n";
+  for (const bool in_main : {false, true}) {
+    SCOPED_TRACE(in_main ? "required in Main" : "required at the top");
+    root.Write("persistent/lua64/client/Main.lua",
+               fmt::format("{}function Main() {} end\n{}", in_main ? "" : "require 'values'\n",
+                           in_main ? "require 'values'" : "", kRest));
+    StartGame();
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_EQ(errors.size(), in_main ? 32 : 0) << testing::PrintToString(errors);
+    if (in_main) {
+      EXPECT_THAT(errors, Contains("Push lua table Vector3 failed"));
+      EXPECT_THAT(errors, Contains("Lua function Vector3.New not exists"));
+    }
+    // Once the tables are there, values cross either way.
+    EXPECT_EQ(Lua("return tostring(Engine.SceneObject.Find('Cube').transform.position)"),
+              "Vector3(0, 0, 0)");
+    Stop();
+  }
 }
 
 TEST(DocsLinks, EveryLinkIntoTheReferenceReachesAnEntry) {

@@ -304,20 +304,28 @@ TEST_F(RunnerTest, AnEditOfTheAppsScriptsRunsOnceItIsPublishedAndUntilThenTheSta
   const auto start = [&] {
     EXPECT_EQ(Run(starter + " --headless --screen 32x32 --frames 60"), 0) << messages;
   };
-  // The runner names the app as its user's folder sees it.
-  const std::string app = fs::proximate(fs::canonical(starter)).string();
-  const std::string notice = fmt::format(
-      "[Warning] {0}/scripts/ differs from the scripts that the game runs (client/Main.lua), since "
-      "the updater installs only what is published: run tools/publish {0} {0}/download/, then "
-      "start again\n",
-      app);
+  const auto notice = [](const std::string& app) {
+    return fmt::format(
+        "[Warning] {0}/scripts/ differs from the scripts that the game runs (client/Main.lua), "
+        "since the updater installs only what is published: run tools/publish {0} "
+        "{0}/download/, then start again\n",
+        app);
+  };
 
   Publish(starter);
   start();
   EXPECT_THAT(messages, Not(HasSubstr("differs")));
   Files::Write(main, Files::Read(main) + "Debugger.Log('the edit runs')\n");
+  // The runner names the app as its user would type it: from the folder that holds it, and
+  // from anywhere else by its whole path, not by a climb of "..".
   start();
-  EXPECT_THAT(messages, testing::AllOf(HasSubstr(notice), Not(HasSubstr("the edit runs"))));
+  EXPECT_THAT(messages, testing::AllOf(HasSubstr(notice(fs::canonical(starter).string())),
+                                       Not(HasSubstr("the edit runs"))));
+  const fs::path here = fs::current_path();
+  fs::current_path(root / "");
+  start();
+  fs::current_path(here);
+  EXPECT_THAT(messages, HasSubstr(notice("my-app")));
   Publish(starter);
   start();
   EXPECT_THAT(messages, testing::AllOf(HasSubstr("the edit runs"), Not(HasSubstr("differs"))));
