@@ -4,11 +4,15 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "platform/net/file_sink.h"
 
 namespace Engine {
 
@@ -23,7 +27,8 @@ struct WebRequest {
 };
 
 /// What a download shares with whoever fetches for it, who may be on another thread. The atomic
-/// members may be used at any time; the others are the fetcher's until `done`.
+/// members may be used at any time, and so may the functions; the others are the fetcher's until
+/// `done`.
 struct Transfer {
   /// As many bytes as an array that scripts reach can hold.
   static constexpr size_t kMaxBytes = std::numeric_limits<int>::max();
@@ -43,6 +48,7 @@ struct Transfer {
   std::atomic<bool> done = false;
 
   WebHeaders response_headers;
+  /// Empty once the body goes into a file.
   std::vector<uint8_t> body;
   std::optional<std::string> error;
 
@@ -50,15 +56,26 @@ struct Transfer {
   void Expect(uint64_t size);
   void Append(std::span<const uint8_t> block);
 
+  /// From now on the body goes into the sink, what has arrived included, and the sink is committed
+  /// when the transfer succeeds. A failure of the sink fails the transfer.
+  void WriteInto(std::unique_ptr<FileSink> sink);
+
   void Succeed();
   /// Fails a transfer that is done with more bytes than a limit lowered meanwhile. Only the owner
   /// calls this, once the transfer is done.
   void EnforceLimit();
   /// Drops what has arrived, so that nobody takes a part for the whole.
   void Fail(std::string reason);
+  /// Ends with the server's answer to a request that it refused, which a sink does not take.
+  void Refuse(std::string reason);
 
  private:
   void CheckSize(uint64_t size) const;
+  void FailLocked(std::string reason);
+
+  /// Guards the body and the sink against the two threads.
+  std::mutex mutex_;
+  std::unique_ptr<FileSink> sink_;
 };
 
 }  // namespace Engine
