@@ -156,6 +156,8 @@ void Download::set_file(std::string path) {
   if (disposed_) throw Error("the download has been disposed of");
   if (!bytes_.items().empty()) throw Error("the body has been taken from the download already");
   file_ = std::move(path);
+  // What has failed already has nothing to write.
+  if (transfer_->done && transfer_->error) return;
   std::unique_ptr<FileSink> sink;
   try {
     sink = std::make_unique<FileSink>(file_);

@@ -225,9 +225,9 @@ local function stage_each(files, running)
   for _, file in ipairs(files) do total = total + file.size end
   for i, file in ipairs(files) do
     for ahead = i, math.min(i + DOWNLOADS_AT_ONCE - 1, #files) do
-      local next = files[ahead]
+      local coming = files[ahead]
       -- Each goes straight into its staged file, so that memory holds none of them whole.
-      running[ahead] = running[ahead] or download(next.path, next.size, next.staged)
+      running[ahead] = running[ahead] or download(coming.path, coming.size, coming.staged)
     end
     local www = running[i]
     fetch(www, file.size, function()
