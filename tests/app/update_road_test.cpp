@@ -119,12 +119,21 @@ TEST_F(UpdateRoadTest, AListThatCannotBeInstalledKeepsTheGameAndARepairedOneIsTa
   const StaticServer server(root / "site", root / "server.log");
   Configure(server.url());
   Install(1);
-  for (const char* bad : {"android/lua64/client", "android/lua64/part.lua/inner.lua",
-                          "android/lua64//twice.lua", "android/lua64/./here.lua"}) {
+  std::string deep = "android/lua64/";
+  for (int i = 0; i < 31; ++i) deep += "a/";
+  const std::pair<std::string, std::string> cases[] = {
+      {"android/lua64/client", "inside a file"},
+      {"android/lua64/part.lua/inner.lua", "inside a file"},
+      {"android/lua64//twice.lua", "the file list names"},
+      {"android/lua64/./here.lua", "the file list names"},
+      {"android/lua64/" + std::string(1011, 'a') + ".lua", "a path longer than"},
+      {deep + "x.lua", "a path longer than"}};
+  for (const auto& [bad, reason] : cases) {
     Release(2, fmt::format("{} 18 {}\n", std::string(32, '0'), bad));
     const std::string log = Start();
     EXPECT_THAT(log, HasSubstr("the game 1 is whole")) << bad;
-    EXPECT_THAT(log, HasSubstr("updater: the update failed")) << bad;
+    EXPECT_THAT(log, HasSubstr("updater: the update failed: ")) << bad;
+    EXPECT_THAT(log, HasSubstr(reason)) << bad;
     EXPECT_FALSE(Staged()) << bad;
   }
   Install(2);
