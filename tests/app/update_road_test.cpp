@@ -184,6 +184,9 @@ TEST_F(UpdateRoadTest, AnEndlessPathOrAHugeInstalledListEndsTheStartSoon) {
   log = Start();
   EXPECT_THAT(log, HasSubstr("the game 2 is whole"));
 
+  RecordProperty("seconds",
+                 fmt::format("{:.2f} {:.2f} {:.2f}", plain_seconds, endless_seconds, seconds_));
+  RecordProperty("peak_megabytes", fmt::format("{} {}", endless_peak >> 20, peak_bytes_ >> 20));
   for (const auto& [seconds, peak] :
        {std::pair(endless_seconds, endless_peak), std::pair(seconds_, peak_bytes_)}) {
     EXPECT_LT(seconds, 3.0 * kSlowness) << "a start without them took " << plain_seconds << " s";
