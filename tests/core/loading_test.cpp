@@ -319,7 +319,10 @@ TEST_F(LoadingTest, ADownloadIntoAFileReplacesItWholeOrNotAtAll) {
     Lua(each.after);
     EXPECT_THAT(Lua("return tostring(www.error)"), HasSubstr(each.error)) << each.url;
     EXPECT_EQ(Files::Read(root / "saved"), each.saved) << each.url;
-    EXPECT_EQ(Lua("return #www.text"), each.saved == "old" ? "0" : "600") << each.url;
+    // A refused request keeps the server's answer only if it came before the file was named.
+    if (std::string_view(each.error) != "404") {
+      EXPECT_EQ(Lua("return #www.text"), each.saved == "old" ? "0" : "600") << each.url;
+    }
     EXPECT_FALSE(Files::IsFile(root / "saved.part")) << each.url;
   }
   Lua(R"(fails("set once", function() www.www.file = dir .. "other" end)

@@ -242,7 +242,8 @@ void Download::Dispose() {
   TakeBody();
   bytes_ = Bytes();
   bundle_.reset();
-  transfer_->cancelled = disposed_ = true;
+  disposed_ = true;
+  transfer_->Cancel();
 }
 
 void Download::Declare(Class<Download>& c) {

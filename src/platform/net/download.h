@@ -36,7 +36,7 @@ class Download : public HostObject {
   /// Takes the bundle from the cache, or else downloads it and keeps it there.
   Download(std::string url, const CacheEntry& entry);
 
-  ~Download() override { transfer_->cancelled = true; }
+  ~Download() override { transfer_->Cancel(); }
 
   const std::string& url() const { return transfer_->request.url; }
   bool IsDone() const;

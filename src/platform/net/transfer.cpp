@@ -12,6 +12,7 @@ void Transfer::CheckSize(uint64_t size) const {
 
 void Transfer::Expect(uint64_t size) {
   const std::lock_guard lock(mutex_);
+  if (done) return;
   CheckSize(size);
   if (!sink_) body.reserve(size);
   expected = size;
@@ -19,6 +20,7 @@ void Transfer::Expect(uint64_t size) {
 
 void Transfer::Append(std::span<const uint8_t> block) {
   const std::lock_guard lock(mutex_);
+  if (done) return;
   const size_t size = received + block.size();
   CheckSize(size);
   if (sink_) {
@@ -54,6 +56,7 @@ void Transfer::WriteInto(std::unique_ptr<FileSink> sink) {
 
 void Transfer::Succeed() {
   const std::lock_guard lock(mutex_);
+  if (done) return;
   try {
     // The limit may have been lowered while the body arrived.
     CheckSize(received);
@@ -77,14 +80,21 @@ void Transfer::EnforceLimit() {
 
 void Transfer::Fail(std::string reason) {
   const std::lock_guard lock(mutex_);
-  FailLocked(std::move(reason));
+  if (!done) FailLocked(std::move(reason));
 }
 
 void Transfer::Refuse(std::string reason) {
   const std::lock_guard lock(mutex_);
+  if (done) return;
   sink_.reset();
   error = std::move(reason);
   done = true;
+}
+
+void Transfer::Cancel() {
+  const std::lock_guard lock(mutex_);
+  cancelled = true;
+  if (!done) FailLocked("cancelled");
 }
 
 void Transfer::FailLocked(std::string reason) {

@@ -52,7 +52,7 @@ struct Transfer {
   std::vector<uint8_t> body;
   std::optional<std::string> error;
 
-  /// Both throw for more bytes than `limit`.
+  /// Each does nothing once the transfer is done. Both throw for more bytes than `limit`.
   void Expect(uint64_t size);
   void Append(std::span<const uint8_t> block);
 
@@ -68,6 +68,8 @@ struct Transfer {
   void Fail(std::string reason);
   /// Ends with the server's answer to a request that it refused, which a sink does not take.
   void Refuse(std::string reason);
+  /// Fails a transfer that is not done yet. Once this returns, its sink has no more effect.
+  void Cancel();
 
  private:
   void CheckSize(uint64_t size) const;
