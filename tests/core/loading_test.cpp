@@ -294,6 +294,7 @@ TEST_F(LoadingTest, ADownloadIntoAFileReplacesItWholeOrNotAtAll) {
                  .length = 100};
   });
   server.On("missing", [](Request) { return Reply{"not here", 404}; });
+  server.On("slow", [this](Request) { return Halting(); });
   Start();
   SetGlobal("source", ToValue("file://" + root / "source"));
   const struct {
@@ -329,6 +330,17 @@ TEST_F(LoadingTest, ADownloadIntoAFileReplacesItWholeOrNotAtAll) {
          fails("needs a path", function() WWWEx(base .. "told").www.file = "" end)
          local cached = WWWEx.LoadFromCacheOrDownload(base .. "told", 1)
          fails("kept in memory", function() cached.file = dir .. "other" end))");
+  // Once disposed of, a download leaves nothing, even when the rest of its body comes after.
+  std::filesystem::remove(root / "saved");
+  Lua("www = WWWEx(base .. 'slow') www.www.file = dir .. 'saved'");
+  RunUntil(*this, "www.bytesDownloaded == 500");
+  EXPECT_TRUE(Files::IsFile(root / "saved.part"));
+  Lua("www:Dispose()");
+  EXPECT_FALSE(Files::IsFile(root / "saved.part"));
+  Release();
+  Lua("www = WWWEx(base .. 'told')");
+  RunUntil(*this, "www.isDone");
+  EXPECT_FALSE(Files::IsFile(root / "saved"));
 }
 
 TEST_F(LoadingTest, EveryOtherKindOfFailureEndsInAnError) {
