@@ -20,9 +20,20 @@ install_packages() {
     sudo=(sudo)
   fi
   echo "Installing ${missing[*]}"
-  "${sudo[@]}" apt-get update -qq
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+  quietly "${sudo[@]}" apt-get update -qq
+  quietly "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Runs a command whose standard output is only progress: it is shown when the command fails, and
+# its errors always are.
+quietly() {
+  local output status=0
+  output=$(mktemp)
+  "$@" >"$output" || status=$?
+  ((status == 0)) || cat "$output" >&2
+  rm -f "$output"
+  return "$status"
 }
 
 # Prints the project's packages, one per line.

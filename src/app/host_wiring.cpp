@@ -1,6 +1,7 @@
 #include "app/host_wiring.h"
 
 #include "app/lua_binder.h"
+#include "app/unpublished_scripts.h"
 #include "bridge/sdk.h"
 #include "bridge/services/quick_sdk_util.h"
 #include "bridge/services/thinking_data_util.h"
@@ -40,6 +41,8 @@ void HostWiring::AddManagers(GameMgr& game) {
   game.anim_mgr = game.object().AddComponent<AnimMgr>();
   game.listener_mgr = game.object().AddComponent<ListenerMgr>();
 }
+
+void HostWiring::StartingGame(GameMgr& game) { UnpublishedScripts::Tell(game.download_url); }
 
 void HostWiring::SendAnalyticsEvent(const std::string& name) {
   ThinkingDataUtil::Instance().CustomEvent(name);

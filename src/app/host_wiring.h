@@ -13,6 +13,7 @@ class HostWiring : public Wiring {
   void BindClasses(LuaState& state) override;
   void StartChannelSdk(GameMgr& game) override;
   void AddManagers(GameMgr& game) override;
+  void StartingGame(GameMgr& game) override;
   void SendAnalyticsEvent(const std::string& name) override;
   void CleanTweens(GameMgr& game) override;
   void TellBridgeOfPause(bool paused) override;

@@ -2,8 +2,11 @@
 // the reference reaches an entry.
 
 #include <regex>
+#include <set>
 
 #include "platform/base/files.h"
+#include "platform/base/text.h"
+#include "platform/input/input.h"
 #include "support/host_test.h"
 #include "support/pixels.h"
 
@@ -43,32 +46,38 @@ float ShareOf(const Texture2D& picture, int from, int to, const Test& is) {
   return static_cast<float>(count) / static_cast<float>((to - from) * picture.height());
 }
 
-class DocsTest : public HostTest {};
+/// A guide's example, run as its reader would: in the starter's scene, on a portrait screen.
+class DocsTest : public HostTest {
+ protected:
+  void SetUp() override {
+    launch.screen_width = 180;
+    launch.screen_height = 320;
+    for (const char* file : {"scenes/main.json", "config.txt"}) {
+      WriteFile(file, Files::Read(std::string(TESSARK_STARTER_FOLDER) + "/" + file));
+    }
+  }
+
+  /// Writes the section's files and runs its Lua blocks as one chunk; gives how many blocks it has.
+  size_t RunSection(const std::string& guide, const std::string& heading) {
+    const std::vector<Block> blocks = BlocksOf(Guide(guide), heading);
+    std::string script;
+    for (const Block& block : blocks) {
+      if (block.info.starts_with("json ")) WriteFile(block.info.substr(5), block.code);
+      if (block.info == "lua") script += block.code + "\n";
+    }
+    Lua(script);
+    return blocks.size();
+  }
+
+  std::string LogFile() const { return Files::Read(launch.persistent_folder + "/outLog.txt"); }
+};
 
 TEST_F(DocsTest, TheWorkedExampleOfTheScriptingGuideRunsInTheStartersScene) {
-  launch.screen_width = 180;
-  launch.screen_height = 320;
-  for (const char* file : {"scenes/main.json", "config.txt"}) {
-    WriteFile(file, Files::Read(std::string(TESSARK_STARTER_FOLDER) + "/" + file));
-  }
-  const std::vector<Block> blocks = BlocksOf(Guide("scripting.md"), "A worked example");
-  ASSERT_EQ(blocks.size(), 4);
-  std::string script;
-  for (const Block& block : blocks) {
-    if (block.info.starts_with("json ")) WriteFile(block.info.substr(5), block.code);
-    if (block.info == "lua") script += block.code + "\n";
-  }
-  Lua(script);
+  ASSERT_EQ(RunSection("scripting.md", "A worked example"), 4);
   RunFrames(2);
-  fprintf(stderr, "CUBE %s\n",
-          Lua("return "
-              "tostring(Engine.SceneObject.Find('Cube'):GetComponent(Engine.MeshRenderer."
-              "GetClassType()).shared_material.color)")
-              .c_str());
 
   EXPECT_EQ(Lua("return Engine.SceneObject.Find('Spare') == nil"), "True");
-  EXPECT_THAT(Files::Read(launch.persistent_folder + "/outLog.txt"),
-              HasSubstr("[Log] made sphere and Marker"));
+  EXPECT_THAT(LogFile(), HasSubstr("[Log] made sphere and Marker"));
   // The red sphere lies left of the starter's orange cube, the blue copy of the template right of
   // it, and the red spare above it.
   Texture2D shot;
@@ -82,12 +91,123 @@ TEST_F(DocsTest, TheWorkedExampleOfTheScriptingGuideRunsInTheStartersScene) {
   EXPECT_EQ(ShareOf(shot, 0, 50, blue), 0);
   const Color above = shot.GetPixel(90, 250);
   EXPECT_TRUE(red(above)) << testing::PrintToString(above);
+  // Every object is whole on the screen, which is as narrow as a phone's.
+  const auto drawn = [](const Color& c) { return std::max({c.r, c.g, c.b}) > 0.25f; };
+  EXPECT_EQ(ShareOf(shot, 0, 3, drawn), 0);
+  EXPECT_EQ(ShareOf(shot, 177, 180, drawn), 0);
+}
+
+TEST_F(DocsTest, TheClassTablesExampleOfTheScriptingGuideMovesItsFigure) {
+  ASSERT_EQ(RunSection("scripting.md", "Class tables"), 1);
+  RunSeconds(1.2);
+  EXPECT_THAT(LogFile(), HasSubstr("[Log] arrived: True\n"));
+  Lua("near(Engine.SceneObject.Find('Figure').transform.position, Vector3(0, 0, 5))");
+}
+
+TEST_F(DocsTest, ThePathFindingExampleWalksTheSphereRoundTheWallThroughTheCheaperGap) {
+  ASSERT_EQ(RunSection("paths.md", "A worked example"), 4);
+  EXPECT_THAT(LogFile(), HasSubstr("[Log] 18 steps: 0,1 0,2 0,3 1,3 2,3 3,3 4,3 5,3 5,4 5,5 5,6 "
+                                   "5,7 5,8 4,8 3,8 2,8 1,8 0,8\n"));
+  RunSeconds(1.5);
+  // Halfway, on the upper row.
+  Lua("near(Engine.SceneObject.Find('Walker').transform.position.y, 0.75, 0.01)");
+  RunSeconds(2);
+  EXPECT_THAT(LogFile(), HasSubstr("[Log] arrived\n"));
+  Lua("near(Engine.SceneObject.Find('Walker').transform.position, Vector3(1.2, -0.75, 0))");
+  Lua("Tessark.EngineUtil.CaptureScreen('paths.png')");
+  RunFrames(2);
+  // The grey walls stand in the middle column, and the walker is in the bottom right.
+  Texture2D shot;
+  shot.LoadImage(Files::Read(launch.persistent_folder + "/paths.png"));
+  const auto lit = [](const Color& c) { return c.r > 0.4f && c.g > 0.4f && c.b > 0.4f; };
+  EXPECT_GT(ShareOf(shot, 85, 95, lit), 0.1f);
+  EXPECT_EQ(ShareOf(shot, 0, 60, lit), 0);
+  EXPECT_GT(ShareOf(shot, 150, 180, lit), 0);
+}
+
+TEST_F(DocsTest, TheButtonsOfTheUiGuideReachTheScriptWhenTheyAreClicked) {
+  ASSERT_EQ(RunSection("ui.md", "A button that reaches a script"), 2);
+  RunFrames();
+  // The screen is a sixth of the design size, whose middle is the canvas's origin.
+  const auto click = [this](float canvas_y) {
+    const Vector2 point(90, 160 + canvas_y / 6);
+    for (const TouchPhase phase : {TouchPhase::kBegan, TouchPhase::kEnded}) {
+      Input::FeedTouch(0, phase, point);
+      RunFrames();
+    }
+  };
+  click(-200);
+  EXPECT_THAT(LogFile(), HasSubstr("[Log] Dialog says ok\n"));
+  EXPECT_THAT(LogFile(), Not(HasSubstr("cancelled")));
+  click(-350);
+  EXPECT_THAT(LogFile(), HasSubstr("[Log] cancelled\n"));
+  EXPECT_EQ(Lua("return Engine.SceneObject.Find('Dialog') == nil"), "True");
+}
+
+TEST_F(DocsTest, TheMessagesThatTheMessagesGuideSendsReachItsReceiverAsItsCommentsShowThem) {
+  ASSERT_EQ(RunSection("messages.md", "Receiving messages"), 1);
+  const std::string sending = Guide("messages.md");
+  ASSERT_EQ(RunSection("messages.md", "Sending a message from a script"), 2);
+  RunFrames(2);
+  static const std::regex kShown("\n-- (\\{\"func_name\":\"([^\"]+)\".*\\})\n");
+  std::smatch shown;
+  ASSERT_TRUE(std::regex_search(sending, shown, kShown));
+  EXPECT_THAT(LogFile(),
+              HasSubstr(fmt::format("[Log] heard {}: {}\n", shown[2].str(), shown[1].str())));
+  EXPECT_THAT(
+      LogFile(),
+      HasSubstr(
+          R"([Log] heard game.OnLevelUp: {"func_name":"game.OnLevelUp","param":{"uid":"10001","level":12}})"));
+}
+
+TEST_F(DocsTest, EachExampleOfTheTroubleshootingPageFailsWithItsMessageAndItsCureRuns) {
+  const std::string page = Guide("troubleshooting.md");
+  static const std::regex kFence("\n```lua\n([^]*?)\n```");
+  static const std::regex kFails(R"(^(.*?) *-- fails: (.*)$)");
+  int failing = 0;
+  for (auto it = std::sregex_iterator(page.begin(), page.end(), kFence);
+       it != std::sregex_iterator(); ++it) {
+    const std::string code = (*it)[1];
+    std::string chunk;
+    for (const std::string_view view : Split(code, '\n')) {
+      const std::string line(view);
+      std::smatch marked;
+      if (!std::regex_match(line, marked, kFails)) {
+        chunk += line + "\n";
+        continue;
+      }
+      chunk +=
+          fmt::format("fails([==[{}]==], function() {} end)\n", marked[2].str(), marked[1].str());
+      ++failing;
+    }
+    // What the page says of a destroyed object once its frame has ended.
+    if (chunk.find("IsGone") != std::string::npos) chunk += "destroyed = {IsGone, held}\n";
+    Lua(chunk);
+  }
+  EXPECT_GT(failing, 5) << "the marks are read";
+  RunFrames(2);
+  EXPECT_EQ(
+      Lua("return tostring(destroyed[1](destroyed[2])) .. ' ' .. tostring(destroyed[2] == nil)"),
+      "true false");
+  EXPECT_EQ(Lua("return Engine.SceneObject.Find('Held') == nil"), "True");
+}
+
+TEST_F(DocsTest, AFirstSceneWithoutCanvasUIFailsWithTheMessageThatTheTroubleshootingPageGives) {
+  WriteFile("scenes/main.json", R"({"objects": [
+    {"name": "GameMgr", "components": [{"type": "Tessark.GameMgr", "app_config": {"asset": "config.txt"}}]}]})");
+  Load();
+  RunFrames(2);
+  EXPECT_THAT(TakeErrors(),
+              Contains(HasSubstr("the scene has no object CanvasUI with a canvas scaler")));
+  EXPECT_THAT(Guide("troubleshooting.md"),
+              HasSubstr("\n## \"the scene has no object CanvasUI with a canvas scaler\"\n"));
 }
 
 TEST(DocsLinks, EveryLinkIntoTheReferenceReachesAnEntry) {
   const std::string reference = Guide("reference.md");
   int links = 0;
-  for (const char* name : {"scripting.md", "updates.md", "apps.md", "messages.md", "ui.md"}) {
+  for (const char* name : {"scripting.md", "updates.md", "apps.md", "messages.md", "ui.md",
+                           "paths.md", "troubleshooting.md"}) {
     const std::string guide = Guide(name);
     static const std::regex kLink(R"(\(reference\.md#([^)]+)\))");
     for (auto it = std::sregex_iterator(guide.begin(), guide.end(), kLink);
@@ -96,6 +216,42 @@ TEST(DocsLinks, EveryLinkIntoTheReferenceReachesAnEntry) {
     }
   }
   EXPECT_GT(links, 10);
+}
+
+/// The anchor that a heading gets: lower case, without punctuation, words joined by "-".
+std::string AnchorOf(std::string_view heading) {
+  std::string anchor;
+  for (const char c : heading) {
+    if (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_') {
+      anchor += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    } else if (c == ' ') {
+      anchor += '-';
+    }
+  }
+  return anchor;
+}
+
+TEST(DocsLinks, EveryLinkFromGuideToGuideReachesAHeading) {
+  static const std::regex kLink(R"(\(([a-z]+\.md)#([^)]+)\))");
+  static const std::regex kHeading("\n#+ ([^\n]+)");
+  int links = 0;
+  for (const char* name : {"scripting.md", "updates.md", "apps.md", "messages.md", "ui.md",
+                           "paths.md", "troubleshooting.md", "motion.md", "drawing.md"}) {
+    const std::string guide = Guide(name);
+    for (auto it = std::sregex_iterator(guide.begin(), guide.end(), kLink);
+         it != std::sregex_iterator(); ++it) {
+      if ((*it)[1] == "reference.md") continue;
+      const std::string target = Guide((*it)[1]);
+      std::set<std::string> anchors;
+      for (auto h = std::sregex_iterator(target.begin(), target.end(), kHeading);
+           h != std::sregex_iterator(); ++h) {
+        anchors.insert(AnchorOf((*h)[1].str()));
+      }
+      EXPECT_THAT(anchors, Contains((*it)[2].str())) << name << " links to " << (*it)[0];
+      ++links;
+    }
+  }
+  EXPECT_GT(links, 3);
 }
 
 }  // namespace

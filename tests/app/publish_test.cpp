@@ -37,7 +37,7 @@ class PublishTest : public testing::Test {
     Files::Write(app + "/scripts/client/Main.lua",
                  main_script + fmt::format("Debugger.Log('release {{0}}', {})\n", number));
     ChildProcess publisher(SplitCommand(TESSARK_PUBLISHER, {app, site}), root / "publish.log");
-    ASSERT_EQ(publisher.Wait(seconds(60)), 0) << publisher.Output();
+    ASSERT_EQ(publisher.Wait(Patience(seconds(6))), 0) << publisher.Output();
   }
 
   /// Runs the app until its game logs `text`; returns what it wrote.
@@ -45,9 +45,9 @@ class PublishTest : public testing::Test {
     ChildProcess runner(
         SplitCommand(TESSARK_RUNNER, {app, "--headless", "--persistent", persistent}),
         root / "run.log", {"ALSOFT_DRIVERS=null"});
-    const bool arrived = runner.WaitForOutput(text, seconds(60));
+    const bool arrived = runner.WaitForOutput(text, Patience(seconds(6)));
     runner.Signal(SIGTERM);
-    EXPECT_EQ(runner.Wait(seconds(10)), 0);
+    EXPECT_EQ(runner.Wait(Patience(seconds(1))), 0);
     EXPECT_TRUE(arrived) << runner.Output();
     return runner.Output();
   }

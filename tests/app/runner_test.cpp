@@ -13,6 +13,7 @@
 #include "platform/base/text.h"
 #include "support/child_process.h"
 #include "support/host_test.h"
+#include "support/pixels.h"
 
 namespace Tessark {
 namespace {
@@ -20,8 +21,8 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-/// Limits for things that take a second or less on an idle machine.
-constexpr auto kPatience = 10s;
+/// The limit for what takes a second or less on an idle machine.
+constexpr auto kPatience = Patience(1s);
 
 auto HasErrorLine() { return testing::ContainsRegex("\\[(Error|Exception)\\]"); }
 
@@ -59,6 +60,23 @@ class RunnerTest : public HostTest {
     auto runner = std::make_unique<ChildProcess>(command, root / "output", environment);
     EXPECT_TRUE(runner->WaitForOutput("GotoState: 1 to 3", kPatience)) << runner->Output();
     return runner;
+  }
+
+  /// A copy of the starter under `name`, to edit, run on a persistent folder of its own making.
+  std::string CopyStarter(const std::string& name = "starter") {
+    const std::string starter = root / name;
+    std::filesystem::copy(kShowcase + "/../starter", starter,
+                          std::filesystem::copy_options::recursive);
+    // The starter installs its own scripts; none of the fixture's may stand in for them.
+    std::filesystem::remove_all(launch.persistent_folder);
+    return starter;
+  }
+
+  /// Publishes the app into its folder `download/`, from which its updater installs.
+  void Publish(const std::string& app) {
+    ChildProcess publisher(SplitCommand(TESSARK_PUBLISHER, {app, app + "/download"}),
+                           root / "publish.log");
+    ASSERT_EQ(publisher.Wait(kPatience), 0);
   }
 
   /// Signals the runner, and gives its exit status and how long it took to end.
@@ -259,13 +277,9 @@ TEST_F(RunnerTest, TheStarterAppRunsWithoutAnError) {
 }
 
 TEST_F(RunnerTest, TheStarterShowsTheFirstScriptErrorInItsConsole) {
-  const std::string starter = root / "starter";
-  std::filesystem::copy(kShowcase + "/../starter", starter,
-                        std::filesystem::copy_options::recursive);
+  const std::string starter = CopyStarter();
   const std::string main = starter + "/scripts/client/Main.lua";
   const std::string script = Files::Read(main);
-  // The starter installs its own scripts; none of the fixture's may stand in for them.
-  std::filesystem::remove_all(launch.persistent_folder);
   for (const bool mistyped : {false, true}) {
     Files::Write(main, (mistyped ? ReplaceAll(script, "Vector3(", "Vectr3(") : script) + R"(
       local frames = 0
@@ -276,13 +290,64 @@ TEST_F(RunnerTest, TheStarterShowsTheFirstScriptErrorInItsConsole) {
           Debugger.Log("the popup shows: " .. tostring(console.popup_position.x >= 0))
         end
       end)");
-    // The starter's updater installs its scripts from what is published in its folder.
-    ChildProcess publisher(SplitCommand(TESSARK_PUBLISHER, {starter, starter + "/download"}),
-                           root / "publish.log");
-    ASSERT_EQ(publisher.Wait(kPatience), 0);
+    Publish(starter);
     const auto runner = StartGame("--frames 200 --screen 270x480", starter);
-    EXPECT_EQ(runner->Wait(kPatience), 0);
+    EXPECT_EQ(runner->Wait(Patience(2s)), 0) << "200 drawn frames";
     EXPECT_THAT(runner->Output(), HasSubstr(fmt::format("the popup shows: {}", mistyped)));
+  }
+}
+
+TEST_F(RunnerTest, AnEditOfTheAppsScriptsRunsOnceItIsPublishedAndUntilThenTheStartSaysSo) {
+  namespace fs = std::filesystem;
+  const std::string starter = CopyStarter("my-app");
+  const std::string main = starter + "/scripts/client/Main.lua";
+  const auto start = [&] {
+    EXPECT_EQ(Run(starter + " --headless --screen 32x32 --frames 60"), 0) << messages;
+  };
+  // The runner names the app as its user's folder sees it.
+  const std::string app = fs::proximate(fs::canonical(starter)).string();
+  const std::string notice = fmt::format(
+      "[Warning] {0}/scripts/ differs from the scripts that the game runs (client/Main.lua), since "
+      "the updater installs only what is published: run tools/publish {0} {0}/download/, then "
+      "start again\n",
+      app);
+
+  Publish(starter);
+  start();
+  EXPECT_THAT(messages, Not(HasSubstr("differs")));
+  Files::Write(main, Files::Read(main) + "Debugger.Log('the edit runs')\n");
+  start();
+  EXPECT_THAT(messages, testing::AllOf(HasSubstr(notice), Not(HasSubstr("the edit runs"))));
+  Publish(starter);
+  start();
+  EXPECT_THAT(messages, testing::AllOf(HasSubstr("the edit runs"), Not(HasSubstr("differs"))));
+}
+
+TEST_F(RunnerTest, TheGamesFirstFrameShowsNoneOfTheUpdatersView) {
+  const std::string starter = CopyStarter();
+  const std::string main = starter + "/scripts/client/Main.lua";
+  Files::Write(main, Files::Read(main) + R"(
+    local main, update, frames = Main, Update, 0
+    function Main() main() Tessark.EngineUtil.CaptureScreen("first.png") end
+    function Update(...)
+      update(...)
+      frames = frames + 1
+      if frames == 10 then Tessark.EngineUtil.CaptureScreen("later.png") end
+    end)");
+  Publish(starter);
+  ASSERT_EQ(Run(starter + " --headless --screen 270x480 --frames 90"), 0) << messages;
+
+  Texture2D first;
+  Texture2D later;
+  first.LoadImage(Files::Read(root / "persistent/first.png"));
+  later.LoadImage(Files::Read(root / "persistent/later.png"));
+  ASSERT_EQ(first.width(), 270);
+  // The view's status and progress bar cross the middle of the screen well beyond the turning
+  // cube, where nothing else changes.
+  for (int x = 0; x < 80; ++x) {
+    for (int y = 0; y < first.height(); ++y) {
+      ASSERT_EQ(first.GetPixel(x, y), later.GetPixel(x, y)) << x << ", " << y;
+    }
   }
 }
 

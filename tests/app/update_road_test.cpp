@@ -29,10 +29,6 @@ constexpr bool kSanitized = true;
 constexpr bool kSanitized = false;
 #endif
 
-/// How many times slower than natively the runner may be here: bounds that only catch a hang grow
-/// with the emulator and the sanitizers.
-constexpr int kSlowness = TESSARK_EMULATED ? 20 : kSanitized ? 5 : 1;
-
 class UpdateRoadTest : public HostTest {
  protected:
   void SetUp() override {
@@ -87,10 +83,10 @@ class UpdateRoadTest : public HostTest {
     const auto began = Clock::now();
     ChildProcess app(command, root / "log");
     if (!end_at.empty()) {
-      EXPECT_TRUE(app.WaitForOutput(end_at, 60s)) << app.Output();
+      EXPECT_TRUE(app.WaitForOutput(end_at, Patience(6s))) << app.Output();
       app.Signal(SIGTERM);
     }
-    const std::optional<int> status = app.Wait(60s * kSlowness);
+    const std::optional<int> status = app.Wait(Patience(6s));
     peak_bytes_ = app.PeakResidentBytes();
     seconds_ = std::chrono::duration<double>(Clock::now() - began).count();
     EXPECT_EQ(status, 0) << app.Output();
@@ -189,7 +185,9 @@ TEST_F(UpdateRoadTest, AnEndlessPathOrAHugeInstalledListEndsTheStartSoon) {
   RecordProperty("peak_megabytes", fmt::format("{} {}", endless_peak >> 20, peak_bytes_ >> 20));
   for (const auto& [seconds, peak] :
        {std::pair(endless_seconds, endless_peak), std::pair(seconds_, peak_bytes_)}) {
-    EXPECT_LT(seconds, 3.0 * kSlowness) << "a start without them took " << plain_seconds << " s";
+    // A bound for a hang, which grows with the emulator as every process test's patience does.
+    EXPECT_LT(seconds, 3.0 * (TESSARK_EMULATED ? 10 : 1) * (kSanitized ? 5 : 1))
+        << "a start without them took " << plain_seconds << " s";
     if (!kSanitized) {
       EXPECT_LT(peak, size_t{300} << 20);
     }

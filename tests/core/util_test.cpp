@@ -123,7 +123,13 @@ TEST_F(UtilTest, FilesAreWrittenCopiedAndDeleted) {
     same(Util.ReadFile(dir .. "x/new"), "whole")
     fails("cannot replace", Util.WriteFileAtomically, dir .. "x/folder", "lost")
     fails("cannot open", Util.WriteFileAtomically, dir .. "x/none/file", "lost")
-    same(paths(Util.GetFiles(dir .. "x")), "x/new"))");
+    same(paths(Util.GetFiles(dir .. "x")), "x/new")
+
+    -- A sync that could not be made is an error, never a silent success.
+    Util.SyncFolder(dir .. "x")
+    fails("cannot sync the folder " .. dir .. "x/new: Not a directory", Util.SyncFolder, dir .. "x/new")
+    fails("No such file", Util.SyncFolder, dir .. "x/none")
+    fails("Not a directory", Util.CreateDirectory, dir .. "x/new/inner"))");
 }
 
 TEST_F(UtilTest, CopyFolderTakesAnyEndingAndNeverCopiesItself) {

@@ -50,6 +50,13 @@ class ChildProcess {
   std::string log_file_;
 };
 
+/// How long a test waits for a program to do what takes `idle` on an idle machine: ten times as
+/// long, for a machine that other work keeps busy, and ten times that again when the tests run in
+/// an emulator, which runs the program itself many times slower.
+constexpr std::chrono::milliseconds Patience(std::chrono::milliseconds idle) {
+  return idle * 10 * (TESSARK_EMULATED ? 10 : 1);
+}
+
 /// Splits a command line at spaces, for programs named by a build setting such as TESSARK_RUNNER,
 /// and adds the further arguments.
 std::vector<std::string> SplitCommand(const std::string& command,

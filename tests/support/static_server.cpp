@@ -13,7 +13,7 @@ StaticServer::StaticServer(const std::string& folder, const std::string& log_fil
   // Port 0 lets the system choose; the server prints the one it took.
   const std::regex listening("port ([0-9]+)");
   std::smatch port;
-  if (!process_->WaitForOutput(") ...", std::chrono::seconds(30))) {
+  if (!process_->WaitForOutput(") ...", Patience(std::chrono::seconds(3)))) {
     throw std::runtime_error("the file server did not start: " + process_->Output());
   }
   const std::string output = process_->Output();

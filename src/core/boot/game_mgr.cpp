@@ -147,6 +147,7 @@ void GameMgr::StartUpdater(bool is_backup) {
 }
 
 void GameMgr::__StartLuaGame() {
+  Wiring::Get().StartingGame(*this);
   try {
     if (debug_mgr) debug_mgr->StartWatchDeadLoop(*built_host_);
     built_host_->Start();

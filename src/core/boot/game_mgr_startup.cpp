@@ -96,10 +96,13 @@ void GameMgr::DropUpdaterOfOtherVersion() const {
 
 Routine GameMgr::UnpackIfNotExist(std::string from, std::string to) {
   if (Files::IsFile(to)) co_return;
-  // The folder is made even when the copy fails, since the updater downloads into it. A folder
-  // that cannot be made shows as the failure of the copy.
-  std::error_code ignored;
-  std::filesystem::create_directories(std::filesystem::path(to).parent_path(), ignored);
+  // The folder is made even when the copy fails, since the updater downloads into it, and made to
+  // last, since the updater counts on what it writes there. A folder that cannot be made shows as
+  // the failure of the copy.
+  try {
+    Files::CreateFolders(std::filesystem::path(to).parent_path());
+  } catch (const std::exception&) {
+  }
   if (Application::platform() != Platform::kAndroid) {
     Log::Warning("Copy {} {}", from, to);
     TryCopy(from, [&] { Files::WriteAtomically(to, Files::Read(from)); });

@@ -26,6 +26,9 @@ class Wiring {
   /// Adds the managers that follow the log sink to the boot object, and stores them.
   virtual void AddManagers(GameMgr& game) = 0;
 
+  /// Called as the game's scripts are about to start, after the updater has installed them.
+  virtual void StartingGame(GameMgr& game) = 0;
+
   virtual void SendAnalyticsEvent(const std::string& name) = 0;
   virtual void CleanTweens(GameMgr& game) = 0;
   virtual void TellBridgeOfPause(bool paused) = 0;

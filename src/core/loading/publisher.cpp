@@ -87,14 +87,19 @@ void Publisher::Publish(const fs::path& folder) const {
     // The start-up unpacks the updater under its plain name, which comes before a stored one.
     if (Files::IsFile(updater))
       list.Add(names.scripts + std::string("Updater.lua"), Files::Read(updater));
-    for (const auto& [name, path] : FilesUnder(app_ / "scripts")) {
-      if (path.extension() != ".lua") continue;
+    for (const auto& [name, path] : Scripts(app_)) {
       list.Add(names.scripts + Util::StoredScriptName(name, settings_->script_name_suffix),
                Files::Read(path));
     }
     for (const auto& [name, bytes] : bundles) list.Add("BundlePack/" + name, bytes);
     list.Write();
   }
+}
+
+std::map<std::string, fs::path> Publisher::Scripts(const fs::path& app) {
+  std::map<std::string, fs::path> scripts = FilesUnder(app / "scripts");
+  std::erase_if(scripts, [](const auto& entry) { return entry.second.extension() != ".lua"; });
+  return scripts;
 }
 
 std::string Publisher::PackBundle(const fs::path& folder, const Scramble* scramble) {

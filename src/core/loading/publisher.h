@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "core/boot/settings.h"
@@ -19,6 +20,10 @@ class Publisher {
   /// Adds to `folder` and replaces what it holds of an earlier publication; files that are no
   /// longer listed stay, for clients that read the earlier list a moment ago.
   void Publish(const std::filesystem::path& folder) const;
+
+  /// The app's scripts: each `.lua` file under its `scripts/`, by the name that the game loads it
+  /// under, such as "client/Main.lua".
+  static std::map<std::string, std::filesystem::path> Scripts(const std::filesystem::path& app);
 
   /// The zip archive of the files under `folder`, scrambled unless `scramble` is null.
   static std::string PackBundle(const std::filesystem::path& folder, const Scramble* scramble);

@@ -71,7 +71,12 @@ class Util : public HostObject {
   static std::vector<std::string> GetDirectories(const std::string& path);
   /// The folder's own files, and then those of each folder in it.
   static std::vector<std::string> GetDirectorieAllFiles(const std::string& path);
+  /// Creates the folder and any missing parent; each that it makes survives a power loss once this
+  /// returns.
   static void CreateDirectory(const std::string& path);
+  /// Makes the folder's entries survive a power loss as they are now: the files and folders made,
+  /// moved in, renamed or deleted there since it was last synced.
+  static void SyncFolder(const std::string& path);
   static void DeleteDirectory(const std::string& path);
   /// In tenths of microseconds since 1601.
   static int64_t GetLastWriteTime(const std::string& path);

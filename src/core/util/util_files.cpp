@@ -105,7 +105,9 @@ void Util::__GetDirectorieAllFiles(std::vector<std::string>& list, const std::st
   }
 }
 
-void Util::CreateDirectory(const std::string& path) { fs::create_directories(CheckPath(path)); }
+void Util::CreateDirectory(const std::string& path) { Files::CreateFolders(path); }
+
+void Util::SyncFolder(const std::string& path) { Files::SyncFolder(path); }
 
 void Util::DeleteDirectory(const std::string& path) {
   if (!Files::IsFolder(path)) throw Error("cannot delete {}: no such folder", path);
@@ -152,6 +154,7 @@ void Util::DeclareFiles(Class<Util>& c) {
   c.Method<&Util::GetFiles>("GetFiles");
   c.Method<&Util::GetDirectories>("GetDirectories");
   c.Method<&Util::CreateDirectory>("CreateDirectory");
+  c.Method<&Util::SyncFolder>("SyncFolder");
   c.Method<&Util::DeleteDirectory>("DeleteDirectory");
   c.Method<&Util::GetLastWriteTime>("GetLastWriteTime");
   c.Method<&Util::GetDirectorieAllFiles>("GetDirectorieAllFiles");

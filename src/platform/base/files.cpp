@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#include <vector>
 
 #include "platform/base/error.h"
 
@@ -79,12 +80,28 @@ void ReplaceWithSynced(const std::string& temporary, const std::string& path) {
     ThrowSystemError("replace", path);
   }
   // Until its folder is synced, the renamed file may not be there after a power loss.
-  const std::string folder = std::filesystem::path(path).parent_path();
+  SyncFolder(std::filesystem::path(path).parent_path());
+}
+
+void SyncFolder(const std::string& path) {
   const int handle =
-      open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      open(path.empty() ? "." : CheckPath(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   const bool synced = handle >= 0 && fsync(handle) == 0;
   if (handle >= 0) close(handle);
-  if (!synced) ThrowSystemError("sync the folder of", path);
+  if (!synced) ThrowSystemError("sync the folder", path);
+}
+
+void CreateFolders(const std::string& path) {
+  std::vector<std::filesystem::path> missing;
+  for (std::filesystem::path folder = std::filesystem::path(CheckPath(path)).lexically_normal();
+       !folder.empty() && TypeAt(folder) == std::filesystem::file_type::not_found;
+       folder = folder.parent_path()) {
+    if (!folder.has_filename()) continue;
+    missing.push_back(folder);
+  }
+  std::filesystem::create_directories(path);
+  // A new folder's entry is in its parent, which a power loss may not have written yet.
+  for (const std::filesystem::path& folder : missing) SyncFolder(folder.parent_path());
 }
 
 const std::string& CheckPath(const std::string& path) {

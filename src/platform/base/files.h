@@ -23,6 +23,14 @@ void WriteAtomically(const std::string& path, std::string_view bytes);
 /// temporary when that fails.
 void ReplaceWithSynced(const std::string& temporary, const std::string& path);
 
+/// Makes the folder's entries as they are now survive a power loss: the files and folders made,
+/// moved in, renamed or deleted there.
+void SyncFolder(const std::string& path);
+
+/// Creates the folder and any missing parent. Once this returns, each that it made survives a power
+/// loss.
+void CreateFolders(const std::string& path);
+
 /// Throws for a path with a zero byte, which the system would cut short into another path.
 const std::string& CheckPath(const std::string& path);
 

@@ -5,7 +5,9 @@
 -- checked in a staging folder, each written so that it survives a power loss; writing the list
 -- there as "ready" commits them; and only then are they moved into place. The next start finishes
 -- a committed update even when the server is gone. Nothing is committed that cannot be installed,
--- and what a failed update has staged is removed.
+-- and what a failed update has staged is removed. A power loss may keep any of the changes to a
+-- folder that was not synced after them, and drop the others, so each step syncs the folders that
+-- it changed before the step that counts on them.
 
 local Util, Application, Time, Download = Tessark.Util, Engine.Application, Engine.Time,
                                           Engine.Download
@@ -193,14 +195,25 @@ local function install()
     Debugger.LogWarning("updater: the committed update is dropped: {0}", files)
     return discard_staging()
   end
-  for place in pairs(gone) do Util.DeleteFile(place) end
+  local changed = {}
+  for place in pairs(gone) do
+    Util.DeleteFile(place)
+    changed[place:match(".*/")] = true
+  end
   for _, file in ipairs(files) do
     if Util.IsFileExists(file.staged) then
-      Util.CreateDirectory(file.place:match(".*/"))
+      local folder = file.place:match(".*/")
+      Util.CreateDirectory(folder)
       assert(os.rename(file.staged, file.place))
+      changed[folder] = true
     end
   end
+  -- Once the installed list names the new release, no later update would know of a dropped file
+  -- that came back, nor of an old one that a move had not yet replaced.
+  for folder in pairs(changed) do Util.SyncFolder(folder) end
   assert(os.rename(ready_list, installed_list))
+  -- The commit must outlast the staging folder that held it.
+  Util.SyncFolder(game.lua_path)
   discard_staging()
 end
 
@@ -306,4 +319,10 @@ end
 
 function Update() step() end
 
-function Destroy() if view then Engine.Object.Destroy(view) end end
+-- Destroying takes effect at the end of the frame, which is the game's first: hidden now, the view
+-- never shows over the game.
+function Destroy()
+  if not view then return end
+  view:SetActive(false)
+  Engine.Object.Destroy(view)
+end

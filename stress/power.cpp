@@ -1,0 +1,394 @@
+// The power-cut campaign. It records the file-system changes of the showcase updater's update from
+// one release to the next, rebuilds each disk that a power cut at any change can leave, and
+// starts each twice: without a server, when it must start a whole old or a whole new game, and
+// then with one, after which exactly the new release must be installed, nothing staged and no file
+// that the release drops left.
+//
+//   tessark_power [--states N] [--seed S]
+//
+// --states starts the disks of the strict model and a sample of the others, N in all. Where this
+// machine cannot mount the recording file system, it says why and ends with status 0.
+
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <regex>
+#include <thread>
+
+#include <fmt/format.h>
+
+#include "core/util/util.h"
+#include "platform/base/files.h"
+#include "support/child_process.h"
+#include "support/power_cut.h"
+#include "support/static_server.h"
+#include "support/temp_folder.h"
+
+namespace Tessark {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Disk = PowerCut::Disk;
+
+constexpr int kWorkers = 4;
+/// Random combinations of droppable changes tried at each cut, besides each change alone.
+constexpr int kCombinations = 8;
+
+/// The files of a release, by their path on the server below "android/".
+using Release = std::map<std::string, std::string>;
+
+/// Two releases whose scripts work only together. The second drops a script and a bundle of the
+/// first, replaces one of each and adds one of each, the script in a folder of its own.
+Release MakeRelease(int version) {
+  Release files = {
+      {"lua64/Updater.lua",
+       Engine::Files::Read(TESSARK_SHOWCASE_FOLDER "/packaged/lua64/Updater.lua")},
+      {"lua64/part.lua", fmt::format("return {}", version)},
+      {"lua64/client/Main.lua", fmt::format(R"(version = {}
+        local function version_of(name)
+          local found, value = pcall(require, name)
+          return found and value
+        end
+        function Main()
+          local own = version == 1 and "old" or "extra.more"
+          local whole = version_of "part" == version and version_of(own) == version
+          Debugger.Log("the game {{0}} is {{1}}", version, whole and "whole" or "mixed")
+          Engine.Application.Quit(0)
+        end)",
+                                            version)},
+      {"BundlePack/kept.bundle", std::string(4096, 'k')},
+      {"BundlePack/part.bundle", std::string(1024 * version, 'p')},
+  };
+  if (version == 1) {
+    files["lua64/old.lua"] = "return 1";
+    files["BundlePack/old.bundle"] = std::string(2048, 'o');
+  } else {
+    files["lua64/extra/more.lua"] = fmt::format("return {}", version);
+    files["BundlePack/extra.bundle"] = std::string(3000, 'e');
+  }
+  return files;
+}
+
+std::string ListOf(const Release& release) {
+  std::string list;
+  for (const auto& [path, bytes] : release) {
+    list += fmt::format("{} {} android/{}\n", Util::md5(bytes), bytes.size(), path);
+  }
+  return list + "end\n";
+}
+
+void Publish(const Release& release, const std::string& site) {
+  fs::remove_all(site);
+  for (const auto& [path, bytes] : release) {
+    fs::create_directories(fs::path(site + "/android/" + path).parent_path());
+    Engine::Files::Write(site + "/android/" + path, bytes);
+  }
+  Engine::Files::Write(site + "/android/filelist", ListOf(release));
+}
+
+/// A copy of the showcase that downloads from `url`.
+void MakeApp(const std::string& folder, const std::string& url) {
+  fs::copy(TESSARK_SHOWCASE_FOLDER, folder, fs::copy_options::recursive);
+  fs::remove_all(folder + "/download");
+  Engine::Files::Write(
+      folder + "/app.json",
+      fmt::format(R"({{"download_url": "{}", "download_stall_seconds": 2, "frame_rate": 1000}})",
+                  url));
+}
+
+/// Runs the app on a persistent folder until it ends, or is ended for taking too long, and gives
+/// what it logged. A game ends its run as soon as it starts.
+std::string Start(const std::string& app, const std::string& persistent, const std::string& log) {
+  ChildProcess runner(SplitCommand(TESSARK_RUNNER, {app, "--headless", "--screen", "32x32",
+                                                    "--persistent", persistent}),
+                      log, {"ALSOFT_DRIVERS=null"});
+  if (runner.Wait(Patience(2s))) return runner.Output();
+  runner.Signal(SIGKILL);
+  runner.Wait(Patience(1s));
+  return runner.Output() + "\n(the run did not end)";
+}
+
+/// "1" or "2" for a whole game, "mixed" for a mixed one, or "none" when none started.
+std::string GameOf(const std::string& log) {
+  std::smatch game;
+  if (!std::regex_search(log, game, std::regex("the game ([0-9]+) is (whole|mixed)")))
+    return "none";
+  return game[2] == "whole" ? game[1].str() : "mixed";
+}
+
+/// What differs from the new release installed alone, or the empty text.
+std::string Misplaced(const Disk& disk, const Release& release) {
+  Disk wanted = {{"lua64/updater_filelist", ListOf(release)},
+                 {"lua64/UpdaterBackup.lua", release.at("lua64/Updater.lua")}};
+  for (const auto& [path, bytes] : release) wanted[path] = bytes;
+  std::string wrong;
+  for (const auto& [path, bytes] : disk) {
+    const bool installed = path.starts_with("lua64/") || path.starts_with("BundlePack/");
+    const auto release_file = wanted.find(path);
+    if (bytes && (installed || path.starts_with("staging/")) &&
+        (release_file == wanted.end() || release_file->second != bytes)) {
+      wrong += fmt::format(" {} is {};", path,
+                           release_file == wanted.end() ? "left" : "not the release's");
+    }
+  }
+  for (const auto& [path, bytes] : wanted) {
+    if (!disk.contains(path)) wrong += fmt::format(" {} is missing;", path);
+  }
+  return wrong;
+}
+
+struct Outcome {
+  std::string game;
+  /// Whether the update had committed, by the list on the disk or by the time of the cut, so that
+  /// the start must finish it.
+  bool committed = false;
+  /// What the start with the server got wrong, if anything.
+  std::string after_update;
+};
+
+/// A disk that some cut leaves, with one way to make it and the models that allow it.
+struct State {
+  size_t cut = 0;
+  std::set<size_t> lost;
+  std::set<std::string> models;
+  /// The cuts whose disk in the strict model this is.
+  size_t strict_cuts = 0;
+  Outcome outcome;
+};
+
+/// Every distinct disk, by its digest; a disk left after the commit list was written for good
+/// counts apart from the same disk left before.
+std::map<std::string, State> StatesOf(const PowerCut& cuts, size_t committed, uint32_t seed) {
+  std::map<std::string, State> states;
+  std::mt19937 random(seed);
+  const auto add = [&](const char* model, size_t cut, std::set<size_t> lost) {
+    std::string text = cut > committed ? "committed\n" : "";
+    for (const auto& [path, bytes] : cuts.After(cut, lost)) {
+      text += fmt::format("{}\n{}\n", path, bytes ? Util::md5(*bytes) : "folder");
+    }
+    State& state = states.try_emplace(Util::md5(text), State{cut, lost}).first->second;
+    state.models.insert(model);
+    state.strict_cuts += model == std::string_view("strict");
+  };
+  for (size_t cut = 0; cut <= cuts.changes(); ++cut) {
+    const std::vector<size_t> droppable = cuts.Droppable(cut);
+    add("strict", cut, {droppable.begin(), droppable.end()});
+    add("reordered", cut, {});
+    for (const size_t change : droppable) add("reordered", cut, {change});
+    for (int combination = 0; combination < kCombinations && droppable.size() > 1; ++combination) {
+      std::set<size_t> lost;
+      for (const size_t change : droppable) {
+        if (random() % 2) lost.insert(change);
+      }
+      add("reordered", cut, lost);
+    }
+  }
+  return states;
+}
+
+/// The states to start: those of the strict model, then others at random, `count` in all.
+std::vector<State*> Chosen(std::map<std::string, State>& states, size_t count, uint32_t seed) {
+  std::vector<State*> strict, others;
+  for (auto& [digest, state] : states)
+    (state.models.contains("strict") ? strict : others).push_back(&state);
+  std::shuffle(others.begin(), others.end(), std::mt19937(seed));
+  others.resize(std::min(others.size(), count > strict.size() ? count - strict.size() : 0));
+  strict.insert(strict.end(), others.begin(), others.end());
+  return strict;
+}
+
+class Campaign {
+ public:
+  Campaign() {
+    Publish(MakeRelease(1), site_);
+    MakeApp(online_, server_.url());
+    MakeApp(offline_, "http://127.0.0.1:1/");
+    Expect(Start(online_, installed_, work_ / "install.log"), "1", "the first release");
+    Publish(MakeRelease(2), site_);
+  }
+
+  /// Records the update, or gives why it cannot.
+  std::optional<std::string> Record() {
+    if (access("/dev/fuse", R_OK | W_OK) != 0) return "/dev/fuse cannot be opened";
+    const std::string backing = work_ / "backing", mount = work_ / "mount";
+    fs::copy(installed_, backing, fs::copy_options::recursive);
+    fs::create_directory(mount);
+    // However the recording ends, no mount outlives it: a recorder that was killed leaves one.
+    const std::unique_ptr<const char, void (*)(const char*)> unmount(
+        mount.c_str(), [](const char* folder) { umount2(folder, MNT_DETACH); });
+    ChildProcess recorder({TESSARK_RECORDER, backing, mount, log_}, work_ / "recorder.log");
+    const auto until = std::chrono::steady_clock::now() + 10s;
+    while (!Mounted(mount)) {
+      if (!recorder.Running() || std::chrono::steady_clock::now() > until) {
+        return "the recording file system did not mount: " + recorder.Output();
+      }
+      std::this_thread::sleep_for(10ms);
+    }
+    Expect(Start(online_, mount, work_ / "update.log"), "2", "the recorded update");
+    recorder.Signal(SIGTERM);
+    if (!recorder.Wait(Patience(1s))) {
+      throw Engine::Error("the recorder did not end: {}", recorder.Output());
+    }
+    return std::nullopt;
+  }
+
+  /// Starts the disks and gives whether every one passed.
+  bool Run(std::optional<size_t> count, uint32_t seed) {
+    const std::vector<Change> changes = ChangeLog::Read(log_);
+    committed_ = CommittedAt(changes);
+    const PowerCut cuts(installed_, changes);
+    std::map<std::string, State> states = StatesOf(cuts, committed_, seed);
+    std::vector<State*> chosen = Chosen(states, count.value_or(states.size()), seed);
+    fmt::print("{} changes recorded; {} distinct disks, {} of them started\n", cuts.changes(),
+               states.size(), chosen.size());
+    std::atomic<size_t> next = 0;
+    std::vector<std::jthread> workers;
+    for (int worker = 0; worker < kWorkers; ++worker) {
+      workers.emplace_back([&, worker] {
+        for (size_t index; (index = next++) < chosen.size();) {
+          try {
+            Try(cuts, *chosen[index], worker);
+          } catch (const std::exception& failure) {
+            chosen[index]->outcome.after_update += fmt::format(" {};", failure.what());
+          }
+        }
+      });
+    }
+    workers.clear();
+    return Report(cuts, states, chosen);
+  }
+
+ private:
+  static bool Mounted(const std::string& folder) {
+    struct stat inside = {};
+    struct stat above = {};
+    return stat(folder.c_str(), &inside) == 0 &&
+           stat(fs::path(folder).parent_path().c_str(), &above) == 0 &&
+           inside.st_dev != above.st_dev;
+  }
+
+  /// The change after which the commit list is written for good: the sync of its folder that
+  /// follows its rename into place.
+  static size_t CommittedAt(const std::vector<Change>& changes) {
+    size_t index = 0;
+    while (index < changes.size() && changes[index].to != "staging/android/ready") ++index;
+    while (index < changes.size() && changes[index].kind != Change::Kind::kSyncFolder) ++index;
+    return index;
+  }
+
+  void Expect(const std::string& log, const std::string& game, const char* what) const {
+    if (GameOf(log) != game) {
+      throw Engine::Error("{} did not start the game {}:\n{}", what, game, log);
+    }
+  }
+
+  void Try(const PowerCut& cuts, State& state, int worker) const {
+    const std::string disk = work_ / fmt::format("disk{}", worker);
+    fs::remove_all(disk);
+    const Disk cut = cuts.After(state.cut, state.lost);
+    const auto ready = cut.find("staging/android/ready");
+    state.outcome.committed =
+        state.cut > committed_ || (ready != cut.end() && ready->second == ListOf(release_));
+    PowerCut::Write(cut, disk);
+    state.outcome.game = GameOf(Start(offline_, disk, disk + ".log"));
+    const std::string log = Start(online_, disk, disk + ".log");
+    if (GameOf(log) != "2") {
+      std::smatch why;
+      std::regex_search(log, why, std::regex("updater: [^\n]*"));
+      state.outcome.after_update = fmt::format(" the new game did not start ({});", why.str());
+    }
+    state.outcome.after_update += Misplaced(PowerCut::Read(disk), release_);
+  }
+
+  bool Report(const PowerCut& cuts, const std::map<std::string, State>& states,
+              const std::vector<State*>& chosen) const {
+    bool passed = true;
+    size_t lost_cuts = 0;
+    for (const State* state : chosen) {
+      if (state->outcome.committed && state->outcome.game == "1") lost_cuts += state->strict_cuts;
+    }
+    fmt::print("{} of {} cuts after the commit lose it in the strict model\n", lost_cuts,
+               cuts.changes() - committed_);
+    for (const char* model : {"strict", "reordered"}) {
+      std::map<std::string, int> games;
+      int disks = 0, started = 0, wrong = 0, lost_commits = 0;
+      for (const auto& [digest, state] : states) disks += state.models.contains(model);
+      for (const State* state : chosen) {
+        if (!state->models.contains(model)) continue;
+        ++started;
+        ++games[state->outcome.game];
+        wrong += !state->outcome.after_update.empty();
+        lost_commits += state->outcome.committed && state->outcome.game == "1";
+      }
+      fmt::print(
+          "{}: {} disks, {} started: {} old ({} of them after the commit), {} new, {} mixed, "
+          "{} without a game; {} not left with exactly the new release by the next update\n",
+          model, disks, started, games["1"], lost_commits, games["2"], games["mixed"],
+          games["none"], wrong);
+    }
+    int shown = 0;
+    for (const State* state : chosen) {
+      const Outcome& outcome = state->outcome;
+      const bool whole = outcome.game == (outcome.committed ? "2" : "1") || outcome.game == "2";
+      if (whole && outcome.after_update.empty()) continue;
+      passed = false;
+      if (++shown > 10) continue;
+      fmt::print("After change {} of {}, losing", state->cut, cuts.changes());
+      for (const size_t change : state->lost) fmt::print(" {}", change);
+      fmt::print(": the game {}{};{}\n", outcome.game, outcome.committed ? " after a commit" : "",
+                 outcome.after_update);
+    }
+    return passed;
+  }
+
+  TempFolder work_;
+  const std::string site_ = work_ / "site", online_ = work_ / "online",
+                    offline_ = work_ / "offline";
+  const std::string installed_ = work_ / "installed", log_ = work_ / "changes";
+  size_t committed_ = 0;
+  StaticServer server_{(fs::create_directories(site_), site_), work_ / "server.log"};
+  const Release release_ = MakeRelease(2);
+};
+
+}  // namespace
+}  // namespace Tessark
+
+int main(int argc, char** argv) {
+  std::optional<size_t> count;
+  uint32_t seed = 1;
+  for (int index = 1; index < argc; index += 2) {
+    const std::string option = argv[index];
+    if (index + 1 == argc || (option != "--states" && option != "--seed")) {
+      std::fprintf(stderr, "usage: %s [--states N] [--seed S]\n", argv[0]);
+      return 2;
+    }
+    const unsigned long value = std::stoul(argv[index + 1]);
+    if (option == "--states") {
+      count = value;
+    } else {
+      seed = uint32_t(value);
+    }
+  }
+  try {
+    const auto began = std::chrono::steady_clock::now();
+    Tessark::Campaign campaign;
+    if (const auto reason = campaign.Record()) {
+      fmt::print("The power-cut campaign is skipped: {}\n", *reason);
+      return 0;
+    }
+    const bool passed = campaign.Run(count, seed);
+    fmt::print("The campaign took {:.0f} s\n",
+               std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+    return passed ? 0 : 1;
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "%s\n", failure.what());
+    return 1;
+  }
+}
