@@ -209,8 +209,11 @@ local function install()
     end
   end
   -- Once the installed list names the new release, no later update would know of a dropped file
-  -- that came back, nor of an old one that a move had not yet replaced.
-  for folder in pairs(changed) do Util.SyncFolder(folder) end
+  -- that came back, nor of an old one that a move had not yet replaced. A folder that is not there
+  -- holds neither, and could never be synced.
+  for folder in pairs(changed) do
+    if Util.IsDirectoryExists(folder) then Util.SyncFolder(folder) end
+  end
   assert(os.rename(ready_list, installed_list))
   -- The commit must outlast the staging folder that held it.
   Util.SyncFolder(game.lua_path)
