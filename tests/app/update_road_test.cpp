@@ -188,7 +188,8 @@ TEST_F(UpdateRoadTest, AnEndlessPathOrAHugeInstalledListEndsTheStartSoon) {
     // A bound for a hang, which grows with the emulator as every process test's patience does.
     EXPECT_LT(seconds, 3.0 * (TESSARK_EMULATED ? 10 : 1) * (kSanitized ? 5 : 1))
         << "a start without them took " << plain_seconds << " s";
-    if (!kSanitized) {
+    // A sanitizer or the emulator keeps memory of its own.
+    if (!kSanitized && !TESSARK_EMULATED) {
       EXPECT_LT(peak, size_t{300} << 20);
     }
   }

@@ -312,7 +312,8 @@ TEST_F(LoadingTest, ADownloadIntoAFileReplacesItWholeOrNotAtAll) {
        "old"},
       {"base .. 'cut'", "www.www.file = dir .. 'saved'", "", "closed", "old"},
       {"base .. 'missing'", "www.www.file = dir .. 'saved'", "", "404", "old"},
-      {"base .. 'told'", "www.www.file = dir .. 'no/folder/saved'", "", "cannot write", "old"}};
+      {"base .. 'told'", "www.www.file = dir .. 'no/folder/saved'", "", "cannot write", "old"},
+      {"base .. 'told'", "", "www.www.file = dir .. 'no/folder/saved'", "cannot write", "old"}};
   for (const auto& each : cases) {
     root.Write("saved", "old");
     Lua(fmt::format("www = WWWEx({}) {}", each.url, each.before));

@@ -156,15 +156,7 @@ void Download::set_file(std::string path) {
   if (disposed_) throw Error("the download has been disposed of");
   if (!bytes_.items().empty()) throw Error("the body has been taken from the download already");
   file_ = std::move(path);
-  // What has failed already has nothing to write.
-  if (transfer_->done && transfer_->error) return;
-  std::unique_ptr<FileSink> sink;
-  try {
-    sink = std::make_unique<FileSink>(file_);
-  } catch (const std::exception& failure) {
-    return transfer_->Fail(failure.what());
-  }
-  transfer_->WriteInto(std::move(sink));
+  transfer_->WriteInto(file_);
 }
 
 float Download::progress() const {

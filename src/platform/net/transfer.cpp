@@ -36,12 +36,14 @@ void Transfer::Append(std::span<const uint8_t> block) {
   received = size;
 }
 
-void Transfer::WriteInto(std::unique_ptr<FileSink> sink) {
+void Transfer::WriteInto(const std::string& file) {
   const std::lock_guard lock(mutex_);
+  // What has failed already has nothing to write.
   if (done && error) return;
   try {
     // A limit lowered meanwhile is kept before anything is written.
     if (done) CheckSize(received);
+    auto sink = std::make_unique<FileSink>(file);
     sink->Write(body);
     if (done) {
       sink->Commit();

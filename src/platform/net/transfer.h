@@ -56,9 +56,10 @@ struct Transfer {
   void Expect(uint64_t size);
   void Append(std::span<const uint8_t> block);
 
-  /// From now on the body goes into the sink, what has arrived included, and the sink is committed
-  /// when the transfer succeeds. A failure of the sink fails the transfer.
-  void WriteInto(std::unique_ptr<FileSink> sink);
+  /// From now on the body goes into a sink on that file, what has arrived included, which is
+  /// committed when the transfer succeeds. A failure of the sink fails the transfer, also one that
+  /// is done.
+  void WriteInto(const std::string& file);
 
   void Succeed();
   /// Fails a transfer that is done with more bytes than a limit lowered meanwhile. Only the owner
