@@ -186,7 +186,7 @@ TEST_F(UpdateRoadTest, AnEndlessPathOrAHugeInstalledListEndsTheStartSoon) {
   for (const auto& [seconds, peak] :
        {std::pair(endless_seconds, endless_peak), std::pair(seconds_, peak_bytes_)}) {
     // A bound for a hang, which grows with the emulator as every process test's patience does, and
-    // with a sanitizer, under which the thread sanitizer runs the scripts twelve times slower.
+    // with a sanitizer, under which a busy machine has taken five times the bound.
     EXPECT_LT(seconds, 3.0 * (TESSARK_EMULATED ? 10 : 1) * (kSanitized ? 20 : 1))
         << "a start without them took " << plain_seconds << " s";
     // A sanitizer or the emulator keeps memory of its own.
