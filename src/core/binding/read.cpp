@@ -232,6 +232,11 @@ Value GetArgument(lua_State* L, int position, const ValueType& type) {
   return GetVarObject(L, position);
 }
 
+bool TakesNil(const ValueType& type) {
+  if (type.form != ValueType::kObject) return type.optional;
+  return type.optional && LuaTypeOf(type.type()) == LUA_TNONE;
+}
+
 Value GetTakenApart(lua_State* L, int position, int status, const ValueType& type) {
   return GetLibraryValue(L, position, type.kind, status);
 }

@@ -35,6 +35,10 @@ std::optional<std::string> GetLuaString(lua_State* L, int position);
 /// A number or a numeric string.
 double GetNumber(lua_State* L, int position);
 
+/// Whether `GetArgument` takes nil for a parameter of `type`. A script's function, table or text
+/// is never nil, even where the declaration would allow none.
+bool TakesNil(const ValueType& type);
+
 /// Whether the value suits a parameter of `type`, for choosing between overloads. Never throws.
 bool CheckType(lua_State* L, const ValueType& type, int position);
 

@@ -1,0 +1,409 @@
+#include "app/source_notes.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <ranges>
+#include <regex>
+
+#include <fmt/ranges.h>
+
+#include "platform/base/text.h"
+
+namespace Tessark {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Demangled(const char* name) {
+  int status = 0;
+  const std::unique_ptr<char, decltype(&std::free)> plain(
+      abi::__cxa_demangle(name, nullptr, nullptr, &status), &std::free);
+  return status == 0 ? plain.get() : name;
+}
+
+std::vector<std::string> ReadLines(const fs::path& path) {
+  std::ifstream file(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) lines.push_back(std::move(line));
+  return lines;
+}
+
+size_t Indent(std::string_view line) { return std::min(line.find_first_not_of(' '), line.size()); }
+
+std::string_view Trimmed(std::string_view text) {
+  const size_t first = text.find_first_not_of(" \t\n");
+  if (first == text.npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t\n") - first + 1);
+}
+
+std::string Join(std::string_view outer, std::string_view inner) {
+  if (outer.empty()) return std::string(inner);
+  return inner.empty() ? std::string(outer) : fmt::format("{}::{}", outer, inner);
+}
+
+/// The text of a `///` line, or nothing when the line is not one.
+std::optional<std::string_view> CommentText(std::string_view line) {
+  const std::string_view trimmed = Trimmed(line);
+  if (!trimmed.starts_with("///")) return std::nullopt;
+  return Trimmed(trimmed.substr(3));
+}
+
+/// The first paragraph of the `///` block that ends on the line before `end`.
+std::string CommentAbove(const std::vector<std::string>& lines, size_t end) {
+  size_t first = end;
+  while (first > 0 && CommentText(lines[first - 1])) --first;
+  std::string comment;
+  for (size_t i = first; i < end; ++i) {
+    const std::string_view text = *CommentText(lines[i]);
+    if (text.empty()) break;
+    comment += (comment.empty() ? "" : " ") + std::string(text);
+  }
+  return comment;
+}
+
+/// Where the bracket that opens at `open` closes in `text`, skipping text and character
+/// literals; `text.npos` when it does not. Only brackets of the same kind count, since an arrow
+/// or a comparison may stand between.
+size_t Closing(std::string_view text, size_t open) {
+  const char opening = text[open];
+  const char closing = opening == '(' ? ')' : opening == '[' ? ']' : opening == '{' ? '}' : '>';
+  int depth = 0;
+  for (size_t i = open; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '"' || c == '\'') {
+      for (++i; i < text.size() && text[i] != c; ++i) i += text[i] == '\\';
+    } else if (c == opening) {
+      ++depth;
+    } else if (c == closing && --depth == 0) {
+      return i;
+    }
+  }
+  return text.npos;
+}
+
+/// The parts of a list between brackets, split at its outermost commas.
+std::vector<std::string_view> ListItems(std::string_view list) {
+  std::vector<std::string_view> items;
+  int depth = 0;
+  size_t start = 0;
+  for (size_t i = 0; i < list.size(); ++i) {
+    const char c = list[i];
+    if (c == '(' || c == '[' || c == '{' || c == '<') ++depth;
+    if (c == ')' || c == ']' || c == '}' || c == '>') --depth;
+    if (c == ',' && depth == 0)
+      items.push_back(Trimmed(list.substr(start, i - start))), start = i + 1;
+  }
+  if (!Trimmed(list.substr(start)).empty()) items.push_back(Trimmed(list.substr(start)));
+  return items;
+}
+
+/// The names of the parameters of the list that opens at `open`; empty for a parameter without
+/// one, such as `int`.
+std::vector<std::string> ParameterNames(std::string_view text, size_t open) {
+  static const std::regex kNamed(R"re(^.*[\s&*>](\w+)$)re");
+  static const std::regex kTypeWord(R"re(int|long|short|char|float|double|bool)re");
+  const size_t close = Closing(text, open);
+  if (close == text.npos) return {};
+  std::vector<std::string> names;
+  for (std::string_view parameter : ListItems(text.substr(open + 1, close - open - 1))) {
+    std::string declared(Trimmed(parameter.substr(0, parameter.find('='))));
+    std::smatch match;
+    const bool named =
+        std::regex_match(declared, match, kNamed) && !std::regex_match(match[1].str(), kTypeWord);
+    names.push_back(named ? match[1].str() : "");
+  }
+  return names;
+}
+
+/// The namespaces around a line, such as "Engine::UI"; an anonymous one adds nothing.
+std::string Scope(const std::vector<std::string>& namespaces) {
+  std::string scope;
+  for (const std::string& name : namespaces) scope = Join(scope, name);
+  return scope;
+}
+
+/// Follows the namespaces that a line opens and closes.
+bool FollowNamespaces(std::string_view line, std::vector<std::string>& namespaces) {
+  if (line.starts_with("namespace ") && line.ends_with("{")) {
+    namespaces.emplace_back(Trimmed(line.substr(10, line.size() - 11)));
+    return true;
+  }
+  if (line.starts_with("}  // namespace") && !namespaces.empty()) namespaces.pop_back();
+  return false;
+}
+
+std::string JoinedFrom(const std::vector<std::string>& lines, size_t first) {
+  std::string text;
+  for (size_t i = first; i < lines.size() && i < first + 12; ++i) text += " " + lines[i];
+  return text;
+}
+
+}  // namespace
+
+/// A member's declaration in its class's header.
+struct SourceNotes::Declaration {
+  std::string sentence;
+  /// Empty for a field.
+  std::optional<std::vector<std::string>> parameters;
+};
+
+SourceNotes::SourceNotes(const fs::path& sources) {
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::recursive_directory_iterator(sources)) {
+    const fs::path& extension = entry.path().extension();
+    if (entry.is_regular_file() && (extension == ".h" || extension == ".cpp")) {
+      files.push_back(entry);
+    }
+  }
+  // The listing order of a folder is the file system's; the notes must not depend on it.
+  std::ranges::sort(files);
+  for (const fs::path& file : files) {
+    if (file.extension() == ".h") ReadHeader(sources, file);
+  }
+  for (const fs::path& file : files) ReadBindings(ReadLines(file));
+}
+
+void SourceNotes::ReadHeader(const fs::path& sources, const fs::path& header) {
+  static const std::regex kClass(
+      R"(^(\s*)(?:(?:class|struct|enum class|enum)\s+((?:\w+::)*)(\w+)(?:\s+final)?\s*(?:[:{].*)?|using (\w+) = .*)$)");
+  const fs::path relative = header.lexically_relative(sources);
+  std::vector<std::string>& lines = headers_[relative.string()];
+  lines = ReadLines(header);
+  std::vector<std::string> namespaces;
+  /// The classes around a line, with the line after their bodies.
+  std::vector<std::pair<std::string, size_t>> classes;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    while (!classes.empty() && classes.back().second <= i) classes.pop_back();
+    std::smatch match;
+    if (FollowNamespaces(line, namespaces) || !std::regex_match(line, match, kClass)) continue;
+    const std::string scope = classes.empty() ? Scope(namespaces) : classes.back().first;
+    const bool is_alias = match[4].matched;
+    std::string qualifiers = match[2].str();
+    if (!qualifiers.empty()) qualifiers.resize(qualifiers.size() - 2);
+    const std::string name =
+        Join(Join(scope, qualifiers), is_alias ? match[4].str() : match[3].str());
+    // A template's parameters, or a word to the formatter, may stand between a class and its
+    // comment.
+    size_t above = i;
+    while (above > 0 && (Trimmed(lines[above - 1]).starts_with("template") ||
+                         lines[above - 1].starts_with("// clang-format"))) {
+      --above;
+    }
+    ClassNote note{relative.begin()->string(), relative.string(), CommentAbove(lines, above)};
+    if (!is_alias && line.ends_with("{")) {
+      const std::string end = match[1].str() + "};";
+      size_t last = i + 1;
+      while (last < lines.size() && lines[last] != end) ++last;
+      note.first_line = i + 1;
+      note.end_line = last;
+      classes.emplace_back(name, last);
+    }
+    classes_.emplace(name, std::move(note));
+  }
+}
+
+std::string SourceNotes::Resolve(std::string_view scope, std::string_view name) const {
+  for (std::string outer(scope);;
+       outer.resize(outer.rfind("::") == outer.npos ? 0 : outer.rfind("::"))) {
+    std::string candidate = Join(outer, name);
+    if (classes_.contains(candidate)) return candidate;
+    if (outer.empty()) return {};
+  }
+}
+
+void SourceNotes::ReadBindings(const std::vector<std::string>& lines) {
+  static const std::regex kDeclare(
+      R"(^\s*(?:static )?void ((?:\w+::)*)Declare\(Class<([\w:]+)>& c\) \{.*$)");
+  std::vector<std::string> namespaces;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    std::smatch match;
+    if (FollowNamespaces(line, namespaces) || !std::regex_match(line, match, kDeclare)) continue;
+    std::string qualifiers = match[1].str();
+    const std::string scope = Scope(namespaces);
+    if (!qualifiers.empty()) qualifiers.resize(qualifiers.size() - 2);
+    std::string owner = Resolve(scope, qualifiers.empty() ? match[2].str() : qualifiers);
+    // An in-class `Declare` names its class only in `Class<...>`.
+    if (owner.empty()) owner = Resolve(scope, match[2].str());
+    if (owner.empty()) continue;
+    std::string body;
+    for (size_t j = i; j < lines.size(); ++j) {
+      body += lines[j] + "\n";
+      if (lines[j].starts_with(line.substr(0, Indent(line)) + "}")) break;
+    }
+    const size_t open = body.find('{', body.find("& c)"));
+    const size_t close = Closing(body, open);
+    std::string_view statements = std::string_view(body).substr(open + 1, close - open - 1);
+    // One statement to a semicolon outside brackets.
+    int depth = 0;
+    size_t start = 0;
+    for (size_t k = 0; k < statements.size(); ++k) {
+      const char c = statements[k];
+      if (c == '"' || c == '\'') {
+        for (++k; k < statements.size() && statements[k] != c; ++k) k += statements[k] == '\\';
+      }
+      if (c == '(' || c == '[' || c == '{') ++depth;
+      if (c == ')' || c == ']' || c == '}') --depth;
+      if (c == ';' && depth == 0) {
+        ReadBinding(owner, statements.substr(start, k - start));
+        start = k + 1;
+      }
+    }
+  }
+}
+
+void SourceNotes::ReadBinding(const std::string& owner, std::string_view statement) {
+  static const std::regex kByPointer(
+      R"re(^c\.(Field|Property|Method|Static)<(.+?)>\(\s*"([^"]+)".*)re");
+  static const std::regex kByFunction(R"re(^c\.(Method|Static|Property)\(\s*"([^"]+)",\s*(.*))re");
+  static const std::regex kConstructor(R"re(^c\.Constructor(?:<(.*)>)?\((.*)\)$)re");
+  static const std::regex kPointer(R"re(&((?:\w+::)*)(\w+))re");
+  // The comment above a binding, and the binding on one line.
+  std::string sentence;
+  std::string code;
+  for (std::string_view line : Split(statement, '\n')) {
+    if (const auto text = CommentText(line)) {
+      if (!text->empty() && code.empty())
+        sentence += (sentence.empty() ? "" : " ") + std::string(*text);
+    } else if (!Trimmed(line).starts_with("//")) {
+      code += (code.empty() ? "" : " ") + std::string(Trimmed(line));
+    }
+  }
+  std::smatch match;
+  std::string member;
+  std::optional<std::vector<std::string>> names;
+  if (std::regex_match(code, match, kByPointer)) {
+    member = match[3].str();
+    const std::string target = match[2].str();
+    std::smatch pointer;
+    if (!std::regex_search(target, pointer, kPointer)) return;
+    std::string qualifiers = pointer[1].str();
+    if (!qualifiers.empty()) qualifiers.resize(qualifiers.size() - 2);
+    // A member of a base, or of an alias such as `T`, which stands for the owner.
+    std::string cls = Resolve(owner.substr(0, owner.rfind("::")), qualifiers);
+    if (qualifiers.empty() || cls.empty() || owner.ends_with("::" + qualifiers)) cls = owner;
+    const std::vector<Declaration> found = FindDeclarations(cls, pointer[2].str());
+    // `Pick<...>` says which overload, by its parameters.
+    std::optional<size_t> count;
+    if (target.starts_with("Pick<"))
+      count = ListItems(target.substr(5, Closing(target, 4) - 5)).size();
+    for (const Declaration& declaration : found) {
+      if (count && (!declaration.parameters || declaration.parameters->size() != *count)) continue;
+      if (sentence.empty()) sentence = declaration.sentence;
+      if (!names) names = declaration.parameters;
+    }
+  } else if (std::regex_match(code, match, kByFunction)) {
+    member = match[2].str();
+    const std::string function = match[3].str();
+    if (!function.starts_with("[")) return;
+    if (match[1].str() == "Property") {
+      names = std::vector<std::string>{};
+    } else {
+      names = ParameterNames(function, function.find('(', Closing(function, 0)));
+      // A method's function takes the object first.
+      if (match[1].str() == "Method" && !names->empty()) names->erase(names->begin());
+    }
+  } else if (std::regex_match(code, match, kConstructor)) {
+    member = "New";
+    const std::string function = match[2].str();
+    if (function.starts_with("[")) {
+      names = ParameterNames(function, function.find('(', Closing(function, 0)));
+    } else {
+      const size_t count = match[1].matched ? ListItems(match[1].str()).size() : 0;
+      const std::string short_name =
+          owner.substr(owner.rfind(':') == owner.npos ? 0 : owner.rfind(':') + 1);
+      for (const Declaration& declaration : FindDeclarations(owner, short_name)) {
+        if (!declaration.parameters || declaration.parameters->size() != count) continue;
+        if (sentence.empty()) sentence = declaration.sentence;
+        names = declaration.parameters;
+      }
+      if (!names) names = std::vector<std::string>(count);
+    }
+  } else {
+    return;
+  }
+  MemberNote& note = members_[owner][member];
+  if (note.sentence.empty()) note.sentence = sentence;
+  note.is_data = code.starts_with("c.Field<");
+  note.parameters.push_back(names.value_or(std::vector<std::string>{}));
+}
+
+std::vector<SourceNotes::Declaration> SourceNotes::FindDeclarations(const std::string& owner,
+                                                                    std::string_view member) const {
+  const auto cls = classes_.find(owner);
+  if (cls == classes_.end() || cls->second.end_line == 0) return {};
+  const std::vector<std::string>& lines = headers_.find(cls->second.header)->second;
+  // Not a destructor.
+  const std::regex declared(fmt::format(R"re((?:^|[\s*&])({})\s*(?:\(|=|;|\{{|\[))re", member));
+  const size_t indent = Indent(lines[cls->second.first_line - 1]) + 2;
+  std::vector<Declaration> found;
+  for (size_t i = cls->second.first_line; i < cls->second.end_line; ++i) {
+    const std::string& line = lines[i];
+    std::smatch match;
+    if (Indent(line) != indent || Trimmed(line).starts_with("/") ||
+        Trimmed(line).starts_with("return") || !std::regex_search(line, match, declared)) {
+      continue;
+    }
+    Declaration declaration;
+    const size_t after = match.position(1) + match.length(1);
+    const size_t open = line.find_first_not_of(' ', after);
+    if (open != line.npos && line[open] == '(') {
+      const std::string text = JoinedFrom(lines, i);
+      declaration.parameters = ParameterNames(text, text.find('(', after + 1));
+    }
+    // A comment that starts "These" speaks of the run of declarations below it.
+    size_t above = i;
+    while (above > cls->second.first_line) {
+      const std::string_view trimmed = Trimmed(lines[above - 1]);
+      if (!trimmed.starts_with("template") && !trimmed.starts_with("[[")) break;
+      --above;
+    }
+    declaration.sentence = CommentAbove(lines, above);
+    for (size_t sibling = above; declaration.sentence.empty() && sibling > cls->second.first_line;
+         --sibling) {
+      const std::string_view trimmed = Trimmed(lines[sibling - 1]);
+      if (CommentText(trimmed)) {
+        const std::string group = CommentAbove(lines, sibling);
+        if (group.starts_with("These ") || group.starts_with("Both ")) declaration.sentence = group;
+        break;
+      }
+      const bool is_sibling = Indent(lines[sibling - 1]) == indent && !trimmed.empty() &&
+                              !trimmed.starts_with("/") &&
+                              (trimmed.ends_with(";") || trimmed.ends_with("}"));
+      if (!is_sibling) break;
+    }
+    found.push_back(std::move(declaration));
+  }
+  return found;
+}
+
+std::string SourceNotes::NativeName(const Type& type) {
+  std::string name = Demangled(type.native_name);
+  name.resize(std::min(name.size(), name.find('<')));
+  return name;
+}
+
+const SourceNotes::ClassNote* SourceNotes::FindClass(const Type& type) const {
+  if (const auto found = classes_.find(NativeName(type)); found != classes_.end()) {
+    return &found->second;
+  }
+  // An alias, such as that of a maths type, by the name that scripts know.
+  const std::string by_name = ReplaceAll(type.name, ".", "::");
+  const auto found = classes_.find(by_name);
+  return found != classes_.end() ? &found->second : nullptr;
+}
+
+const SourceNotes::MemberNote& SourceNotes::FindMember(const Type& type,
+                                                       std::string_view member) const {
+  static const MemberNote kNone;
+  const auto cls = members_.find(NativeName(type));
+  if (cls == members_.end()) return kNone;
+  const auto found = cls->second.find(member);
+  return found != cls->second.end() ? found->second : kNone;
+}
+
+}  // namespace Tessark
