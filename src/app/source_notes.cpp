@@ -118,22 +118,38 @@ std::vector<std::string> ParameterNames(std::string_view text, size_t open) {
   return names;
 }
 
-/// The namespaces around a line, such as "Engine::UI"; an anonymous one adds nothing.
-std::string Scope(const std::vector<std::string>& namespaces) {
-  std::string scope;
-  for (const std::string& name : namespaces) scope = Join(scope, name);
-  return scope;
-}
-
-/// Follows the namespaces that a line opens and closes.
-bool FollowNamespaces(std::string_view line, std::vector<std::string>& namespaces) {
-  if (line.starts_with("namespace ") && line.ends_with("{")) {
-    namespaces.emplace_back(Trimmed(line.substr(10, line.size() - 11)));
-    return true;
+/// The namespaces around a line, as the lines so far open and close them.
+class Namespaces {
+ public:
+  /// Whether the line opens one.
+  bool Follow(std::string_view line) {
+    if (line.starts_with("namespace ") && line.ends_with("{")) {
+      names_.emplace_back(Trimmed(line.substr(10, line.size() - 11)));
+      declares_only_ = true;
+      return true;
+    }
+    // A block of forward declarations may close without a comment.
+    const bool closes = line.starts_with("}  // namespace") || (line == "}" && declares_only_);
+    if (closes && !names_.empty()) names_.pop_back();
+    const std::string_view trimmed = Trimmed(line);
+    if (!trimmed.empty() && !std::regex_match(line.begin(), line.end(), kForward)) {
+      declares_only_ = false;
+    }
+    return false;
   }
-  if (line.starts_with("}  // namespace") && !namespaces.empty()) namespaces.pop_back();
-  return false;
-}
+
+  /// Such as "Engine::UI"; an anonymous one adds nothing.
+  std::string Scope() const {
+    std::string scope;
+    for (const std::string& name : names_) scope = Join(scope, name);
+    return scope;
+  }
+
+ private:
+  inline static const std::regex kForward{R"re(^\s*(class|struct) \w+;$)re"};
+  std::vector<std::string> names_;
+  bool declares_only_ = false;
+};
 
 std::string JoinedFrom(const std::vector<std::string>& lines, size_t first) {
   std::string text;
@@ -172,15 +188,15 @@ void SourceNotes::ReadHeader(const fs::path& sources, const fs::path& header) {
   const fs::path relative = header.lexically_relative(sources);
   std::vector<std::string>& lines = headers_[relative.string()];
   lines = ReadLines(header);
-  std::vector<std::string> namespaces;
+  Namespaces namespaces;
   /// The classes around a line, with the line after their bodies.
   std::vector<std::pair<std::string, size_t>> classes;
   for (size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
     while (!classes.empty() && classes.back().second <= i) classes.pop_back();
     std::smatch match;
-    if (FollowNamespaces(line, namespaces) || !std::regex_match(line, match, kClass)) continue;
-    const std::string scope = classes.empty() ? Scope(namespaces) : classes.back().first;
+    if (namespaces.Follow(line) || !std::regex_match(line, match, kClass)) continue;
+    const std::string scope = classes.empty() ? namespaces.Scope() : classes.back().first;
     const bool is_alias = match[4].matched;
     std::string qualifiers = match[2].str();
     if (!qualifiers.empty()) qualifiers.resize(qualifiers.size() - 2);
@@ -218,13 +234,13 @@ std::string SourceNotes::Resolve(std::string_view scope, std::string_view name) 
 void SourceNotes::ReadBindings(const std::vector<std::string>& lines) {
   static const std::regex kDeclare(
       R"(^\s*(?:static )?void ((?:\w+::)*)Declare\(Class<([\w:]+)>& c\) \{.*$)");
-  std::vector<std::string> namespaces;
+  Namespaces namespaces;
   for (size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
     std::smatch match;
-    if (FollowNamespaces(line, namespaces) || !std::regex_match(line, match, kDeclare)) continue;
+    if (namespaces.Follow(line) || !std::regex_match(line, match, kDeclare)) continue;
     std::string qualifiers = match[1].str();
-    const std::string scope = Scope(namespaces);
+    const std::string scope = namespaces.Scope();
     if (!qualifiers.empty()) qualifiers.resize(qualifiers.size() - 2);
     std::string owner = Resolve(scope, qualifiers.empty() ? match[2].str() : qualifiers);
     // An in-class `Declare` names its class only in `Class<...>`.
@@ -306,6 +322,10 @@ void SourceNotes::ReadBinding(const std::string& owner, std::string_view stateme
       names = ParameterNames(function, function.find('(', Closing(function, 0)));
       // A method's function takes the object first.
       if (match[1].str() == "Method" && !names->empty()) names->erase(names->begin());
+    }
+    // A function that stands for a member of the same name speaks through that member.
+    for (const Declaration& declaration : FindDeclarations(owner, member)) {
+      if (sentence.empty()) sentence = declaration.sentence;
     }
   } else if (std::regex_match(code, match, kConstructor)) {
     member = "New";
