@@ -1,7 +1,5 @@
 #include "app/reference_writer.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <map>
 #include <ranges>
@@ -112,13 +110,6 @@ std::map<std::string, std::string> Defaults(const Type& type, const SourceNotes&
     // A class that needs its scene to be made, or to be read, has no default to show.
   }
   return defaults;
-}
-
-std::string Demangled(const Type& type) {
-  int status = 0;
-  const std::unique_ptr<char, decltype(&std::free)> plain(
-      abi::__cxa_demangle(type.native_name, nullptr, nullptr, &status), &std::free);
-  return status == 0 ? plain.get() : type.native_name;
 }
 
 bool IsComponent(const Type& type) { return type.IsA(TypeOf<Component>()); }
@@ -317,7 +308,7 @@ std::vector<std::string> ReferenceWriter::SharedDeclarations() const {
   std::vector<std::string> shared;
   for (const Type* type : Types::All()) {
     const SourceNotes::ClassNote* note = notes_.FindClass(*type);
-    if (!note || SourceNotes::NativeName(*type).size() < Demangled(*type).size()) continue;
+    if (!note || SourceNotes::IsTemplate(*type)) continue;
     const auto [first, added] = described.emplace(note, type);
     if (!added)
       shared.push_back(fmt::format("{} and {}: {}", first->second->name, type->name, note->header));

@@ -407,6 +407,10 @@ std::string SourceNotes::NativeName(const Type& type) {
   return name;
 }
 
+bool SourceNotes::IsTemplate(const Type& type) {
+  return Demangled(type.native_name).find('<') != std::string::npos;
+}
+
 const SourceNotes::ClassNote* SourceNotes::FindClass(const Type& type) const {
   if (const auto found = classes_.find(NativeName(type)); found != classes_.end()) {
     return &found->second;

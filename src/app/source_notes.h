@@ -49,6 +49,9 @@ class SourceNotes {
   /// "Tessark::Util::Loader".
   static std::string NativeName(const Type& type);
 
+  /// Whether the C++ class is an instance of a template, such as a container's.
+  static bool IsTemplate(const Type& type);
+
   /// An empty note when the sources say nothing of the member, or do not bind it by name.
   const MemberNote& FindMember(const Type& type, std::string_view member) const;
 
