@@ -233,7 +233,7 @@ std::string SourceNotes::Resolve(std::string_view scope, std::string_view name) 
 
 void SourceNotes::ReadBindings(const std::vector<std::string>& lines) {
   static const std::regex kDeclare(
-      R"(^\s*(?:static )?void ((?:\w+::)*)Declare\(Class<([\w:]+)>& c\) \{.*$)");
+      R"(^\s*(?:static )?void ((?:\w+::)*)Declare\w*\(Class<([\w:]+)>&? c\) \{.*$)");
   Namespaces namespaces;
   for (size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
@@ -251,7 +251,7 @@ void SourceNotes::ReadBindings(const std::vector<std::string>& lines) {
       body += lines[j] + "\n";
       if (lines[j].starts_with(line.substr(0, Indent(line)) + "}")) break;
     }
-    const size_t open = body.find('{', body.find("& c)"));
+    const size_t open = body.find('{', body.find(" c)"));
     const size_t close = Closing(body, open);
     std::string_view statements = std::string_view(body).substr(open + 1, close - open - 1);
     // One statement to a semicolon outside brackets.
@@ -259,6 +259,9 @@ void SourceNotes::ReadBindings(const std::vector<std::string>& lines) {
     size_t start = 0;
     for (size_t k = 0; k < statements.size(); ++k) {
       const char c = statements[k];
+      // A comment may hold quotes and apostrophes.
+      if (statements.substr(k).starts_with("//"))
+        k = std::min(statements.find('\n', k), statements.size());
       if (c == '"' || c == '\'') {
         for (++k; k < statements.size() && statements[k] != c; ++k) k += statements[k] == '\\';
       }
@@ -302,7 +305,11 @@ void SourceNotes::ReadBinding(const std::string& owner, std::string_view stateme
     // A member of a base, or of an alias such as `T`, which stands for the owner.
     std::string cls = Resolve(owner.substr(0, owner.rfind("::")), qualifiers);
     if (qualifiers.empty() || cls.empty() || owner.ends_with("::" + qualifiers)) cls = owner;
-    const std::vector<Declaration> found = FindDeclarations(cls, pointer[2].str());
+    std::vector<Declaration> found = FindDeclarations(cls, pointer[2].str());
+    // A function of a namespace, rather than a member.
+    if (found.empty() && !classes_.contains(Resolve(owner, qualifiers))) {
+      found = FindFunctions(pointer[2].str());
+    }
     // `Pick<...>` says which overload, by its parameters.
     std::optional<size_t> count;
     if (target.starts_with("Pick<"))
@@ -357,15 +364,31 @@ std::vector<SourceNotes::Declaration> SourceNotes::FindDeclarations(const std::s
   const auto cls = classes_.find(owner);
   if (cls == classes_.end() || cls->second.end_line == 0) return {};
   const std::vector<std::string>& lines = headers_.find(cls->second.header)->second;
+  const size_t indent = Indent(lines[cls->second.first_line - 1]) + 2;
+  return FindIn(lines, {cls->second.first_line, cls->second.end_line}, indent, member);
+}
+
+std::vector<SourceNotes::Declaration> SourceNotes::FindFunctions(std::string_view name) const {
+  std::vector<Declaration> found;
+  for (const auto& [header, lines] : headers_) {
+    std::ranges::move(FindIn(lines, {0, lines.size()}, 0, name), std::back_inserter(found));
+  }
+  return found;
+}
+
+std::vector<SourceNotes::Declaration> SourceNotes::FindIn(const std::vector<std::string>& lines,
+                                                          std::pair<size_t, size_t> range,
+                                                          size_t indent,
+                                                          std::string_view member) const {
   // Not a destructor.
   const std::regex declared(fmt::format(R"re((?:^|[\s*&])({})\s*(?:\(|=|;|\{{|\[))re", member));
-  const size_t indent = Indent(lines[cls->second.first_line - 1]) + 2;
   std::vector<Declaration> found;
-  for (size_t i = cls->second.first_line; i < cls->second.end_line; ++i) {
+  for (size_t i = range.first; i < range.second; ++i) {
     const std::string& line = lines[i];
     std::smatch match;
-    if (Indent(line) != indent || Trimmed(line).starts_with("/") ||
-        Trimmed(line).starts_with("return") || !std::regex_search(line, match, declared)) {
+    if (Indent(line) != indent || line.find(member) == line.npos ||
+        Trimmed(line).starts_with("/") || Trimmed(line).starts_with("return") ||
+        !std::regex_search(line, match, declared)) {
       continue;
     }
     Declaration declaration;
@@ -377,18 +400,19 @@ std::vector<SourceNotes::Declaration> SourceNotes::FindDeclarations(const std::s
     }
     // A comment that starts "These" speaks of the run of declarations below it.
     size_t above = i;
-    while (above > cls->second.first_line) {
+    while (above > range.first) {
       const std::string_view trimmed = Trimmed(lines[above - 1]);
       if (!trimmed.starts_with("template") && !trimmed.starts_with("[[")) break;
       --above;
     }
     declaration.sentence = CommentAbove(lines, above);
-    for (size_t sibling = above; declaration.sentence.empty() && sibling > cls->second.first_line;
-         --sibling) {
+    for (size_t sibling = above; declaration.sentence.empty() && sibling > range.first; --sibling) {
       const std::string_view trimmed = Trimmed(lines[sibling - 1]);
       if (CommentText(trimmed)) {
         const std::string group = CommentAbove(lines, sibling);
-        if (group.starts_with("These ") || group.starts_with("Both ")) declaration.sentence = group;
+        const bool speaks_of_all =
+            group.starts_with("These ") || group.starts_with("Both ") || group.starts_with("Each ");
+        if (speaks_of_all) declaration.sentence = group;
         break;
       }
       const bool is_sibling = Indent(lines[sibling - 1]) == indent && !trimmed.empty() &&

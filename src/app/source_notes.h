@@ -66,6 +66,12 @@ class SourceNotes {
   /// The declarations of `member` in the body of the class.
   std::vector<Declaration> FindDeclarations(const std::string& owner,
                                             std::string_view member) const;
+  /// The declarations of a function of that name in the namespaces of any header.
+  std::vector<Declaration> FindFunctions(std::string_view name) const;
+  /// Those at `indent` among the lines of `range`.
+  std::vector<Declaration> FindIn(const std::vector<std::string>& lines,
+                                  std::pair<size_t, size_t> range, size_t indent,
+                                  std::string_view member) const;
 
   /// By the C++ name with its namespaces, such as "Tessark::Util::Loader".
   std::map<std::string, ClassNote, std::less<>> classes_;
