@@ -276,6 +276,21 @@ void SourceNotes::ReadBindings(const std::vector<std::string>& lines) {
 }
 
 void SourceNotes::ReadBinding(const std::string& owner, std::string_view statement) {
+  // A loop that binds one function under several names.
+  static const std::regex kLoop(
+      R"re(^([\s\S]*?)for \(const char\* (\w+) : \{([^}]*)\}\)\s*(c\.\w+\()\2([\s\S]*)$)re");
+  static const std::regex kName(R"re("([^"]+)")re");
+  const std::string text(statement);
+  std::smatch loop;
+  if (std::regex_match(text, loop, kLoop)) {
+    const std::string names = loop[3].str();
+    for (auto name = std::sregex_iterator(names.begin(), names.end(), kName);
+         name != std::sregex_iterator(); ++name) {
+      ReadBinding(owner, fmt::format("{}{}\"{}\"{}", loop[1].str(), loop[4].str(), (*name)[1].str(),
+                                     loop[5].str()));
+    }
+    return;
+  }
   static const std::regex kByPointer(
       R"re(^c\.(Field|Property|Method|Static)<(.+?)>\(\s*"([^"]+)".*)re");
   static const std::regex kByFunction(R"re(^c\.(Method|Static|Property)\(\s*"([^"]+)",\s*(.*))re");
