@@ -110,6 +110,8 @@ std::vector<std::string> ParameterNames(std::string_view text, size_t open) {
   std::vector<std::string> names;
   for (std::string_view parameter : ListItems(text.substr(open + 1, close - open - 1))) {
     std::string declared(Trimmed(parameter.substr(0, parameter.find('='))));
+    // A pack's name stands for several parameters.
+    if (declared.find("...") != std::string::npos) declared.clear();
     std::smatch match;
     const bool named =
         std::regex_match(declared, match, kNamed) && !std::regex_match(match[1].str(), kTypeWord);
@@ -251,6 +253,12 @@ void SourceNotes::ReadBindings(const std::vector<std::string>& lines) {
       body += lines[j] + "\n";
       if (lines[j].starts_with(line.substr(0, Indent(line)) + "}")) break;
     }
+    // A name bound through a constant, such as `kName`, is read as the text of the constant.
+    static const std::regex kConstant(R"re(constexpr std::string_view (\w+) = ("[^"]+");)re");
+    for (std::smatch constant; std::regex_search(body, constant, kConstant);) {
+      body = ReplaceAll(constant.prefix().str() + constant.suffix().str(), constant[1].str(),
+                        constant[2].str());
+    }
     const size_t open = body.find('{', body.find(" c)"));
     const size_t close = Closing(body, open);
     std::string_view statements = std::string_view(body).substr(open + 1, close - open - 1);
@@ -276,37 +284,45 @@ void SourceNotes::ReadBindings(const std::vector<std::string>& lines) {
 }
 
 void SourceNotes::ReadBinding(const std::string& owner, std::string_view statement) {
-  // A loop that binds one function under several names.
-  static const std::regex kLoop(
-      R"re(^([\s\S]*?)for \(const char\* (\w+) : \{([^}]*)\}\)\s*(c\.\w+\()\2([\s\S]*)$)re");
-  static const std::regex kName(R"re("([^"]+)")re");
-  const std::string text(statement);
-  std::smatch loop;
-  if (std::regex_match(text, loop, kLoop)) {
-    const std::string names = loop[3].str();
-    for (auto name = std::sregex_iterator(names.begin(), names.end(), kName);
-         name != std::sregex_iterator(); ++name) {
-      ReadBinding(owner, fmt::format("{}{}\"{}\"{}", loop[1].str(), loop[4].str(), (*name)[1].str(),
-                                     loop[5].str()));
-    }
-    return;
-  }
-  static const std::regex kByPointer(
-      R"re(^c\.(Field|Property|Method|Static)<(.+?)>\(\s*"([^"]+)".*)re");
-  static const std::regex kByFunction(R"re(^c\.(Method|Static|Property)\(\s*"([^"]+)",\s*(.*))re");
-  static const std::regex kConstructor(R"re(^c\.Constructor(?:<(.*)>)?\((.*)\)$)re");
-  static const std::regex kPointer(R"re(&((?:\w+::)*)(\w+))re");
   // The comment above a binding, and the binding on one line.
   std::string sentence;
   std::string code;
   for (std::string_view line : Split(statement, '\n')) {
     if (const auto text = CommentText(line)) {
-      if (!text->empty() && code.empty())
+      if (!text->empty() && code.empty()) {
         sentence += (sentence.empty() ? "" : " ") + std::string(*text);
+      }
     } else if (!Trimmed(line).starts_with("//")) {
       code += (code.empty() ? "" : " ") + std::string(Trimmed(line));
     }
   }
+  // A loop that binds one function under several names.
+  static const std::regex kLoop(
+      R"re(^for \(const char\* (\w+) : \{([^}]*)\}\) (c\.\w+\()\1(.*)$)re");
+  if (code.size() > 400) return ReadCode(owner, sentence, code);
+  static const std::regex kName(R"re("([^"]+)")re");
+  std::smatch loop;
+  if (!std::regex_match(code, loop, kLoop)) return ReadCode(owner, sentence, code);
+  const std::string names = loop[2].str();
+  for (auto name = std::sregex_iterator(names.begin(), names.end(), kName);
+       name != std::sregex_iterator(); ++name) {
+    ReadCode(owner, sentence,
+             fmt::format("{}\"{}\"{}", loop[3].str(), (*name)[1].str(), loop[4].str()));
+  }
+}
+
+void SourceNotes::ReadCode(const std::string& owner, std::string sentence,
+                           const std::string& whole) {
+  // The names and parameters come first; a long body would only deepen the matcher's recursion.
+  const std::string code = whole.substr(0, 400);
+  static const std::regex kByPointer(
+      R"re(^c\.(Field|Property|Method|Static)<(.+?)>\(\s*"([^"]+)".*)re");
+  static const std::regex kByFunction(R"re(^c\.(Method|Static|Property)\(\s*"([^"]+)",\s*(.*))re");
+  static const std::regex kConstructor(R"re(^c\.Constructor(?:<([^(]*)>)?\((.*)$)re");
+  static const std::regex kPointer(R"re(&((?:\w+::)*)(\w+))re");
+  // A helper of the declaration that binds under the name that it is given.
+  static const std::regex kByHelper(R"re(^(\w+)(?:<(.*)>)?\(\s*c((?:,\s*"[^"]+")*)\)$)re");
+  static const std::regex kLiteral(R"re("([^"]+)")re");
   std::smatch match;
   std::string member;
   std::optional<std::vector<std::string>> names;
@@ -364,6 +380,25 @@ void SourceNotes::ReadBinding(const std::string& owner, std::string_view stateme
         names = declaration.parameters;
       }
       if (!names) names = std::vector<std::string>(count);
+    }
+  } else if (std::regex_match(code, match, kByHelper) &&
+             (match[3].length() > 0 || match[1].str().find("Constructor") != std::string::npos)) {
+    // Each name that the helper is given binds one member.
+    const std::string literals = match[3].str();
+    auto name = std::sregex_iterator(literals.begin(), literals.end(), kLiteral);
+    const bool is_named = name != std::sregex_iterator();
+    member = is_named ? (*name)[1].str() : "New";
+    for (name = is_named ? std::next(name) : name; name != std::sregex_iterator(); ++name) {
+      MemberNote& also = members_[owner][(*name)[1].str()];
+      if (also.sentence.empty()) also.sentence = sentence;
+      also.parameters.emplace_back();
+    }
+    std::smatch pointer;
+    const std::string arguments = match[2].str();
+    if (std::regex_search(arguments, pointer, kPointer)) {
+      for (const Declaration& declaration : FindFunctions(pointer[2].str())) {
+        if (sentence.empty()) sentence = declaration.sentence;
+      }
     }
   } else {
     return;

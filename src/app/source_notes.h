@@ -61,6 +61,8 @@ class SourceNotes {
   void ReadHeader(const std::filesystem::path& sources, const std::filesystem::path& header);
   void ReadBindings(const std::vector<std::string>& lines);
   void ReadBinding(const std::string& owner, std::string_view statement);
+  /// A binding on one line, with the comment above it.
+  void ReadCode(const std::string& owner, std::string sentence, const std::string& whole);
   /// The class that `name` means inside `scope`, looked up as C++ does, from the innermost out.
   std::string Resolve(std::string_view scope, std::string_view name) const;
   /// The declarations of `member` in the body of the class.
