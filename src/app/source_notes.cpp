@@ -182,6 +182,7 @@ SourceNotes::SourceNotes(const fs::path& sources) {
     if (file.extension() == ".h") ReadHeader(sources, file);
   }
   for (const fs::path& file : files) ReadBindings(ReadLines(file));
+  for (const auto& [owner, body] : bodies_) ReadStatements(owner, body);
 }
 
 void SourceNotes::ReadHeader(const fs::path& sources, const fs::path& header) {
@@ -235,19 +236,29 @@ std::string SourceNotes::Resolve(std::string_view scope, std::string_view name) 
 
 void SourceNotes::ReadBindings(const std::vector<std::string>& lines) {
   static const std::regex kDeclare(
-      R"(^\s*(?:static )?void ((?:\w+::)*)Declare\w*\(Class<([\w:]+)>&? c\) \{.*$)");
+      R"re(^\s*(?:template <class \w+> )?(?:static )?void ((?:\w+::)*)(Declare\w*)\(Class<([\w:]+)>&? c\) \{.*$)re");
+  // A class that a folder above extends with members of its own.
+  static const std::regex kExtend(R"re(^(\s*)Class<([\w:]+)> c = Class<\2>::Extend\(\);$)re");
   Namespaces namespaces;
   for (size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
     std::smatch match;
-    if (namespaces.Follow(line) || !std::regex_match(line, match, kDeclare)) continue;
-    std::string qualifiers = match[1].str();
+    if (namespaces.Follow(line)) continue;
     const std::string scope = namespaces.Scope();
+    if (std::regex_match(line, match, kExtend)) {
+      std::string body;
+      for (size_t j = i + 1; j < lines.size() && Indent(lines[j]) >= match[1].str().size(); ++j) {
+        body += lines[j] + "\n";
+      }
+      bodies_.push_back({Resolve(scope, match[2].str()), body});
+      continue;
+    }
+    if (!std::regex_match(line, match, kDeclare)) continue;
+    std::string qualifiers = match[1].str();
     if (!qualifiers.empty()) qualifiers.resize(qualifiers.size() - 2);
-    std::string owner = Resolve(scope, qualifiers.empty() ? match[2].str() : qualifiers);
+    std::string owner = Resolve(scope, qualifiers.empty() ? match[3].str() : qualifiers);
     // An in-class `Declare` names its class only in `Class<...>`.
-    if (owner.empty()) owner = Resolve(scope, match[2].str());
-    if (owner.empty()) continue;
+    if (owner.empty()) owner = Resolve(scope, match[3].str());
     std::string body;
     for (size_t j = i; j < lines.size(); ++j) {
       body += lines[j] + "\n";
@@ -261,24 +272,34 @@ void SourceNotes::ReadBindings(const std::vector<std::string>& lines) {
     }
     const size_t open = body.find('{', body.find(" c)"));
     const size_t close = Closing(body, open);
-    std::string_view statements = std::string_view(body).substr(open + 1, close - open - 1);
-    // One statement to a semicolon outside brackets.
-    int depth = 0;
-    size_t start = 0;
-    for (size_t k = 0; k < statements.size(); ++k) {
-      const char c = statements[k];
-      // A comment may hold quotes and apostrophes.
-      if (statements.substr(k).starts_with("//"))
-        k = std::min(statements.find('\n', k), statements.size());
-      if (c == '"' || c == '\'') {
-        for (++k; k < statements.size() && statements[k] != c; ++k) k += statements[k] == '\\';
-      }
-      if (c == '(' || c == '[' || c == '{') ++depth;
-      if (c == ')' || c == ']' || c == '}') --depth;
-      if (c == ';' && depth == 0) {
-        ReadBinding(owner, statements.substr(start, k - start));
-        start = k + 1;
-      }
+    body = body.substr(open + 1, close - open - 1);
+    // A template's body binds the members of whichever class calls it.
+    if (owner.empty()) {
+      helpers_[match[2].str()] = body;
+    } else {
+      bodies_.push_back({owner, body});
+    }
+  }
+}
+
+void SourceNotes::ReadStatements(const std::string& owner, std::string_view statements) {
+  // One statement to a semicolon outside brackets.
+  int depth = 0;
+  size_t start = 0;
+  for (size_t k = 0; k < statements.size(); ++k) {
+    const char c = statements[k];
+    // A comment may hold quotes and apostrophes.
+    if (statements.substr(k).starts_with("//")) {
+      k = std::min(statements.find('\n', k), statements.size());
+    }
+    if (c == '"' || c == '\'') {
+      for (++k; k < statements.size() && statements[k] != c; ++k) k += statements[k] == '\\';
+    }
+    if (c == '(' || c == '[' || c == '{') ++depth;
+    if (c == ')' || c == ']' || c == '}') --depth;
+    if (c == ';' && depth == 0) {
+      ReadBinding(owner, statements.substr(start, k - start));
+      start = k + 1;
     }
   }
 }
@@ -295,6 +316,15 @@ void SourceNotes::ReadBinding(const std::string& owner, std::string_view stateme
     } else if (!Trimmed(line).starts_with("//")) {
       code += (code.empty() ? "" : " ") + std::string(Trimmed(line));
     }
+  }
+  code = ReplaceAll(code, "c.template ", "c.");
+  // A call of a template that binds members for its caller.
+  static const std::regex kHelperCall(R"re(^(?:\w+::)*(\w+)(?:<[^()]*>)?\(c\)$)re");
+  std::smatch call;
+  if (std::regex_match(code, call, kHelperCall)) {
+    const auto helper = helpers_.find(call[1].str());
+    if (helper != helpers_.end()) ReadStatements(owner, helper->second);
+    return;
   }
   // A loop that binds one function under several names.
   static const std::regex kLoop(

@@ -60,6 +60,7 @@ class SourceNotes {
 
   void ReadHeader(const std::filesystem::path& sources, const std::filesystem::path& header);
   void ReadBindings(const std::vector<std::string>& lines);
+  void ReadStatements(const std::string& owner, std::string_view statements);
   void ReadBinding(const std::string& owner, std::string_view statement);
   /// A binding on one line, with the comment above it.
   void ReadCode(const std::string& owner, std::string sentence, const std::string& whole);
@@ -79,6 +80,10 @@ class SourceNotes {
   std::map<std::string, ClassNote, std::less<>> classes_;
   /// By the qualified name of the class, and then by the member's name as scripts know it.
   std::map<std::string, std::map<std::string, MemberNote, std::less<>>, std::less<>> members_;
+  /// The bodies of the functions that bind a class's members, by the class's qualified name.
+  std::vector<std::pair<std::string, std::string>> bodies_;
+  /// The bodies of templates that bind the members of their caller's class, by their name.
+  std::map<std::string, std::string, std::less<>> helpers_;
   /// Each header's lines, by its path relative to the sources.
   std::map<std::string, std::vector<std::string>, std::less<>> headers_;
 };
