@@ -321,10 +321,8 @@ void SourceNotes::ReadBinding(const std::string& owner, std::string_view stateme
   // A call of a template that binds members for its caller.
   static const std::regex kHelperCall(R"re(^(?:\w+::)*(\w+)(?:<[^()]*>)?\(c\)$)re");
   std::smatch call;
-  if (std::regex_match(code, call, kHelperCall)) {
-    const auto helper = helpers_.find(call[1].str());
-    if (helper != helpers_.end()) ReadStatements(owner, helper->second);
-    return;
+  if (std::regex_match(code, call, kHelperCall) && helpers_.contains(call[1].str())) {
+    return ReadStatements(owner, helpers_.find(call[1].str())->second);
   }
   // A loop that binds one function under several names.
   static const std::regex kLoop(
