@@ -40,6 +40,8 @@ class FollowPath : public ScriptComponent {
   /// Switching one of these on switches the other off.
   bool loop() const { return _loop; }
   void set_loop(bool loop);
+  /// Whether the path goes back the way it came after its last node; switching it on switches
+  /// `loop` off.
   bool pathReturn() const { return _pathReturn; }
   void set_pathReturn(bool path_return);
 
