@@ -213,7 +213,18 @@ void SourceNotes::ReadHeader(const fs::path& sources, const fs::path& header) {
       --above;
     }
     ClassNote note{relative.begin()->string(), relative.string(), CommentAbove(lines, above)};
-    if (!is_alias && line.ends_with("{")) {
+    // The bases, from the declaration's line and those that it wraps onto.
+    std::string declared = line;
+    for (size_t next = i + 1; declared.find('{') == declared.npos && next < lines.size(); ++next) {
+      declared += lines[next];
+    }
+    static const std::regex kBase(R"re((?:public|protected|private) ((?:\w+::)*\w+))re");
+    const size_t colon = declared.find(" : ");
+    for (auto base = std::sregex_iterator(declared.begin() + (colon == declared.npos ? declared.size() : colon), declared.end(), kBase);
+         base != std::sregex_iterator(); ++base) {
+      note.bases.push_back((*base)[1].str());
+    }
+    if (!is_alias && declared.ends_with("{")) {
       const std::string end = match[1].str() + "};";
       size_t last = i + 1;
       while (last < lines.size() && lines[last] != end) ++last;
@@ -443,7 +454,15 @@ std::vector<SourceNotes::Declaration> SourceNotes::FindDeclarations(const std::s
   if (cls == classes_.end() || cls->second.end_line == 0) return {};
   const std::vector<std::string>& lines = headers_.find(cls->second.header)->second;
   const size_t indent = Indent(lines[cls->second.first_line - 1]) + 2;
-  return FindIn(lines, {cls->second.first_line, cls->second.end_line}, indent, member);
+  std::vector<Declaration> found =
+      FindIn(lines, {cls->second.first_line, cls->second.end_line}, indent, member);
+  // An inherited member, as the binding of a derived class names it.
+  const std::string scope = owner.substr(0, owner.rfind("::"));
+  for (size_t i = 0; found.empty() && i < cls->second.bases.size(); ++i) {
+    const std::string base = Resolve(scope, cls->second.bases[i]);
+    if (!base.empty() && base != owner) found = FindDeclarations(base, member);
+  }
+  return found;
 }
 
 std::vector<SourceNotes::Declaration> SourceNotes::FindFunctions(std::string_view name) const {

@@ -24,6 +24,8 @@ class SourceNotes {
     /// The lines of its body in the header, for its members' declarations; none for an alias.
     size_t first_line = 0;
     size_t end_line = 0;
+    /// The C++ bases as the declaration names them, without template arguments.
+    std::vector<std::string> bases;
   };
 
   /// A member as its declaration and its binding give it.

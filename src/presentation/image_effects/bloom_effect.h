@@ -36,10 +36,13 @@ class BloomEffect : public ScriptComponent, public ImageEffect {
     BSC,
   };
 
+  /// The shader of the chain's passes, from which the material is made; without either the image is
+  /// copied.
   Shared<Shader> m_Shader;
+  /// The material of the chain's passes; made from `m_Shader` at the first image when it is none.
   Shared<Material> m_Material;
 
-  /// A material that is set already stays.
+  /// Makes `material` the chain's material; a material that is set already stays.
   void InitMaterial(Shared<Material> material);
 
   void SetParameters(float scaler, float threshhold);
@@ -66,10 +69,13 @@ class BloomEffect : public ScriptComponent, public ImageEffect {
 
   template <class T>
   static void DeclareMembers(Class<T>& c) {
+    /// The settings of the bloom, which the scripts may change while it runs.
     c.template Field<&T::parameters>("parameters");
     c.template Field<&T::m_Shader>("m_Shader");
     c.template Field<&T::m_Material>("m_Material");
     c.template Method<&T::InitMaterial>("InitMaterial");
+    /// Sets the glow's scale and, in the first form, the brightness threshold above which the
+    /// image glows, 0 … 1.
     c.template Method<Pick<float, float>(&T::SetParameters)>("SetParameters");
     c.template Method<Pick<float>(&T::SetParameters)>("SetParameters");
   }

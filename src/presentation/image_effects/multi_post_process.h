@@ -21,6 +21,8 @@ class MultiPostProcess : public BloomEffect {
 
   Shared<Params> parameters = Make<Params>();
 
+  /// Draws `source` into `destination` with the brightness, saturation and contrast of
+  /// `parameters`.
   void BSCRenderImage(const Shared<RenderTexture>& source,
                       const Shared<RenderTexture>& destination);
 
