@@ -181,7 +181,9 @@ SourceNotes::SourceNotes(const fs::path& sources) {
   for (const fs::path& file : files) {
     if (file.extension() == ".h") ReadHeader(sources, file);
   }
-  for (const fs::path& file : files) ReadBindings(ReadLines(file));
+  for (const fs::path& file : files) {
+    ReadBindings(file.lexically_relative(sources).string(), ReadLines(file));
+  }
   for (const auto& [owner, body] : bodies_) ReadStatements(owner, body);
 }
 
@@ -236,6 +238,27 @@ void SourceNotes::ReadHeader(const fs::path& sources, const fs::path& header) {
   }
 }
 
+std::string SourceNotes::ClassAround(const std::string& header, size_t line) const {
+  std::string around;
+  size_t first = 0;
+  for (const auto& [name, note] : classes_) {
+    const bool holds = note.header == header && note.first_line <= line && line < note.end_line;
+    if (holds && note.first_line >= first) around = name, first = note.first_line;
+  }
+  return around;
+}
+
+bool SourceNotes::Inherits(const std::string& derived, const std::string& base) const {
+  if (derived == base) return true;
+  const auto found = classes_.find(derived);
+  if (found == classes_.end()) return false;
+  const std::string scope = derived.substr(0, derived.rfind("::"));
+  return std::ranges::any_of(found->second.bases, [&](const std::string& each) {
+    const std::string resolved = Resolve(scope, each);
+    return !resolved.empty() && resolved != derived && Inherits(resolved, base);
+  });
+}
+
 std::string SourceNotes::Resolve(std::string_view scope, std::string_view name) const {
   for (std::string outer(scope);;
        outer.resize(outer.rfind("::") == outer.npos ? 0 : outer.rfind("::"))) {
@@ -245,7 +268,7 @@ std::string SourceNotes::Resolve(std::string_view scope, std::string_view name) 
   }
 }
 
-void SourceNotes::ReadBindings(const std::vector<std::string>& lines) {
+void SourceNotes::ReadBindings(const std::string& file, const std::vector<std::string>& lines) {
   static const std::regex kDeclare(
       R"re(^\s*(?:template <class \w+> )?(?:static )?void ((?:\w+::)*)(Declare\w*)\(Class<([\w:]+)>&? c\) \{.*$)re");
   // A class that a folder above extends with members of its own.
@@ -286,7 +309,7 @@ void SourceNotes::ReadBindings(const std::vector<std::string>& lines) {
     body = body.substr(open + 1, close - open - 1);
     // A template's body binds the members of whichever class calls it.
     if (owner.empty()) {
-      helpers_[match[2].str()] = body;
+      helpers_.emplace(match[2].str(), Helper{ClassAround(file, i), body});
     } else {
       bodies_.push_back({owner, body});
     }
@@ -332,8 +355,11 @@ void SourceNotes::ReadBinding(const std::string& owner, std::string_view stateme
   // A call of a template that binds members for its caller.
   static const std::regex kHelperCall(R"re(^(?:\w+::)*(\w+)(?:<[^()]*>)?\(c\)$)re");
   std::smatch call;
-  if (std::regex_match(code, call, kHelperCall) && helpers_.contains(call[1].str())) {
-    return ReadStatements(owner, helpers_.find(call[1].str())->second);
+  if (std::regex_match(code, call, kHelperCall)) {
+    const auto [first, last] = helpers_.equal_range(call[1].str());
+    for (const auto& [name, helper] : std::ranges::subrange(first, last)) {
+      if (Inherits(owner, helper.owner)) return ReadStatements(owner, helper.body);
+    }
   }
   // A loop that binds one function under several names.
   static const std::regex kLoop(
@@ -370,16 +396,7 @@ void SourceNotes::ReadCode(const std::string& owner, std::string sentence,
     const std::string target = match[2].str();
     std::smatch pointer;
     if (!std::regex_search(target, pointer, kPointer)) return;
-    std::string qualifiers = pointer[1].str();
-    if (!qualifiers.empty()) qualifiers.resize(qualifiers.size() - 2);
-    // A member of a base, or of an alias such as `T`, which stands for the owner.
-    std::string cls = Resolve(owner.substr(0, owner.rfind("::")), qualifiers);
-    if (qualifiers.empty() || cls.empty() || owner.ends_with("::" + qualifiers)) cls = owner;
-    std::vector<Declaration> found = FindDeclarations(cls, pointer[2].str());
-    // A function of a namespace, rather than a member.
-    if (found.empty() && !classes_.contains(Resolve(owner, qualifiers))) {
-      found = FindFunctions(pointer[2].str());
-    }
+    const std::vector<Declaration> found = FindTarget(owner, pointer[1].str(), pointer[2].str());
     // `Pick<...>` says which overload, by its parameters.
     std::optional<size_t> count;
     if (target.starts_with("Pick<"))
@@ -435,7 +452,7 @@ void SourceNotes::ReadCode(const std::string& owner, std::string sentence,
     std::smatch pointer;
     const std::string arguments = match[2].str();
     if (std::regex_search(arguments, pointer, kPointer)) {
-      for (const Declaration& declaration : FindFunctions(pointer[2].str())) {
+      for (const Declaration& declaration : FindTarget(owner, pointer[1].str(), pointer[2].str())) {
         if (sentence.empty()) sentence = declaration.sentence;
       }
     }
@@ -462,6 +479,19 @@ std::vector<SourceNotes::Declaration> SourceNotes::FindDeclarations(const std::s
     const std::string base = Resolve(scope, cls->second.bases[i]);
     if (!base.empty() && base != owner) found = FindDeclarations(base, member);
   }
+  return found;
+}
+
+std::vector<SourceNotes::Declaration> SourceNotes::FindTarget(const std::string& owner,
+                                                              std::string qualifiers,
+                                                              const std::string& name) const {
+  if (!qualifiers.empty()) qualifiers.resize(qualifiers.size() - 2);
+  // A member of a base, or of an alias such as `T`, which stands for the owner.
+  std::string cls = Resolve(owner.substr(0, owner.rfind("::")), qualifiers);
+  if (qualifiers.empty() || cls.empty() || owner.ends_with("::" + qualifiers)) cls = owner;
+  std::vector<Declaration> found = FindDeclarations(cls, name);
+  // A function of a namespace, rather than a member.
+  if (found.empty() && !classes_.contains(Resolve(owner, qualifiers))) found = FindFunctions(name);
   return found;
 }
 

@@ -61,7 +61,12 @@ class SourceNotes {
   struct Declaration;
 
   void ReadHeader(const std::filesystem::path& sources, const std::filesystem::path& header);
-  void ReadBindings(const std::vector<std::string>& lines);
+  /// `file` is the path relative to the sources.
+  void ReadBindings(const std::string& file, const std::vector<std::string>& lines);
+  /// The innermost class whose body holds the line of the header; empty for none.
+  std::string ClassAround(const std::string& header, size_t line) const;
+  /// Whether `derived` is `base` or has it among its C++ bases, as far as the headers tell.
+  bool Inherits(const std::string& derived, const std::string& base) const;
   void ReadStatements(const std::string& owner, std::string_view statements);
   void ReadBinding(const std::string& owner, std::string_view statement);
   /// A binding on one line, with the comment above it.
@@ -71,6 +76,9 @@ class SourceNotes {
   /// The declarations of `member` in the body of the class.
   std::vector<Declaration> FindDeclarations(const std::string& owner,
                                             std::string_view member) const;
+  /// The declarations of what a binding of `owner` points at as `&qualifiers name`.
+  std::vector<Declaration> FindTarget(const std::string& owner, std::string qualifiers,
+                                      const std::string& name) const;
   /// The declarations of a function of that name in the namespaces of any header.
   std::vector<Declaration> FindFunctions(std::string_view name) const;
   /// Those at `indent` among the lines of `range`.
@@ -85,7 +93,12 @@ class SourceNotes {
   /// The bodies of the functions that bind a class's members, by the class's qualified name.
   std::vector<std::pair<std::string, std::string>> bodies_;
   /// The bodies of templates that bind the members of their caller's class, by their name.
-  std::map<std::string, std::string, std::less<>> helpers_;
+  struct Helper {
+    /// The class that declares the template.
+    std::string owner;
+    std::string body;
+  };
+  std::multimap<std::string, Helper, std::less<>> helpers_;
   /// Each header's lines, by its path relative to the sources.
   std::map<std::string, std::vector<std::string>, std::less<>> headers_;
 };
