@@ -222,7 +222,9 @@ void SourceNotes::ReadHeader(const fs::path& sources, const fs::path& header) {
     }
     static const std::regex kBase(R"re((?:public|protected|private) ((?:\w+::)*\w+))re");
     const size_t colon = declared.find(" : ");
-    for (auto base = std::sregex_iterator(declared.begin() + (colon == declared.npos ? declared.size() : colon), declared.end(), kBase);
+    for (auto base = std::sregex_iterator(
+             declared.begin() + (colon == declared.npos ? declared.size() : colon), declared.end(),
+             kBase);
          base != std::sregex_iterator(); ++base) {
       note.bases.push_back((*base)[1].str());
     }

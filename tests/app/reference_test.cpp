@@ -98,12 +98,14 @@ TEST_F(ReferenceTest, NoTwoClassesShareADeclaration) {
   EXPECT_THAT(Writer().SharedDeclarations(), IsEmpty());
 }
 
-/// The folders whose every script-visible member has a sentence of its own.
 TEST_F(ReferenceTest, EveryMemberOfTheSystemsOwnClassesSaysWhatItDoes) {
-  std::vector<std::string> unexplained;
-  for (const std::string& anchor : Writer().Unexplained()) {
-    if (anchor.starts_with("Tessark.AStar.")) unexplained.push_back(anchor);
-  }
+  std::vector<std::string> unexplained = Writer().Unexplained();
+  // The binding's own script helpers are not yet described; they are left out for now.
+  std::erase_if(unexplained, [](const std::string& anchor) {
+    return std::ranges::any_of(std::array{"Debugger.", "DelegateFactory.", "LuaHelper.",
+                                          "Runtime.Disposable.", "Runtime.String."},
+                               [&](const char* helper) { return anchor.starts_with(helper); });
+  });
   EXPECT_THAT(unexplained, IsEmpty());
 }
 
