@@ -68,6 +68,7 @@ std::string CommentAbove(const std::vector<std::string>& lines, size_t end) {
 /// literals; `text.npos` when it does not. Only brackets of the same kind count, since an arrow
 /// or a comparison may stand between.
 size_t Closing(std::string_view text, size_t open) {
+  if (open >= text.size()) return text.npos;
   const char opening = text[open];
   const char closing = opening == '(' ? ')' : opening == '[' ? ']' : opening == '{' ? '}' : '>';
   int depth = 0;
@@ -281,6 +282,12 @@ void SourceNotes::ReadBindings(const std::string& file, const std::vector<std::s
     std::smatch match;
     if (namespaces.Follow(line)) continue;
     const std::string scope = namespaces.Scope();
+    // A member that a folder above adds in one statement.
+    static const std::regex kExtendOnce(R"re(^\s*Class<([\w:]+)>::Extend\(\)\.(\w+.*);$)re");
+    if (std::regex_match(line, match, kExtendOnce)) {
+      bodies_.push_back({Resolve(scope, match[1].str()), "c." + match[2].str() + ";"});
+      continue;
+    }
     if (std::regex_match(line, match, kExtend)) {
       std::string body;
       for (size_t j = i + 1; j < lines.size() && Indent(lines[j]) >= match[1].str().size(); ++j) {
@@ -493,7 +500,8 @@ std::vector<SourceNotes::Declaration> SourceNotes::FindTarget(const std::string&
   if (qualifiers.empty() || cls.empty() || owner.ends_with("::" + qualifiers)) cls = owner;
   std::vector<Declaration> found = FindDeclarations(cls, name);
   // A function of a namespace, rather than a member.
-  if (found.empty() && !classes_.contains(Resolve(owner, qualifiers))) found = FindFunctions(name);
+  const bool names_a_class = !qualifiers.empty() && classes_.contains(Resolve(owner, qualifiers));
+  if (found.empty() && !names_a_class) found = FindFunctions(name);
   return found;
 }
 
