@@ -299,9 +299,15 @@ void SourceNotes::ReadBindings(const std::string& file, const std::vector<std::s
     if (!std::regex_match(line, match, kDeclare)) continue;
     std::string qualifiers = match[1].str();
     if (!qualifiers.empty()) qualifiers.resize(qualifiers.size() - 2);
-    std::string owner = Resolve(scope, qualifiers.empty() ? match[3].str() : qualifiers);
+    // A template's parameter, such as `T`, names no class: its body binds its caller's members.
+    const std::string declarer =
+        qualifiers.empty() ? ClassAround(file, i) : Resolve(scope, qualifiers);
+    const bool is_template =
+        Resolve(scope, match[3].str()).empty() && Resolve(declarer, match[3].str()).empty();
     // An in-class `Declare` names its class only in `Class<...>`.
-    if (owner.empty()) owner = Resolve(scope, match[3].str());
+    const std::string owner = is_template        ? ""
+                              : declarer.empty() ? Resolve(scope, match[3].str())
+                                                 : declarer;
     std::string body;
     for (size_t j = i; j < lines.size(); ++j) {
       body += lines[j] + "\n";
@@ -318,7 +324,7 @@ void SourceNotes::ReadBindings(const std::string& file, const std::vector<std::s
     body = body.substr(open + 1, close - open - 1);
     // A template's body binds the members of whichever class calls it.
     if (owner.empty()) {
-      helpers_.emplace(match[2].str(), Helper{ClassAround(file, i), body});
+      helpers_.emplace(match[2].str(), Helper{declarer, body});
     } else {
       bodies_.push_back({owner, body});
     }
