@@ -486,8 +486,8 @@ std::vector<SourceNotes::Declaration> SourceNotes::FindDeclarations(const std::s
   if (cls == classes_.end() || cls->second.end_line == 0) return {};
   const std::vector<std::string>& lines = headers_.find(cls->second.header)->second;
   const size_t indent = Indent(lines[cls->second.first_line - 1]) + 2;
-  std::vector<Declaration> found =
-      FindIn(lines, {cls->second.first_line, cls->second.end_line}, indent, member);
+  std::vector<Declaration> found = FindIn(lines, {cls->second.first_line, cls->second.end_line},
+                                          indent, member, DeclarationOf(member));
   // An inherited member, as the binding of a derived class names it.
   const std::string scope = owner.substr(0, owner.rfind("::"));
   for (size_t i = 0; found.empty() && i < cls->second.bases.size(); ++i) {
@@ -513,18 +513,23 @@ std::vector<SourceNotes::Declaration> SourceNotes::FindTarget(const std::string&
 
 std::vector<SourceNotes::Declaration> SourceNotes::FindFunctions(std::string_view name) const {
   std::vector<Declaration> found;
+  const std::regex declared = DeclarationOf(name);
   for (const auto& [header, lines] : headers_) {
-    std::ranges::move(FindIn(lines, {0, lines.size()}, 0, name), std::back_inserter(found));
+    std::ranges::move(FindIn(lines, {0, lines.size()}, 0, name, declared),
+                      std::back_inserter(found));
   }
   return found;
 }
 
+std::regex SourceNotes::DeclarationOf(std::string_view member) {
+  // Not a destructor.
+  return std::regex(fmt::format(R"re((?:^|[\s*&])({})\s*(?:\(|=|;|\{{|\[))re", member));
+}
+
 std::vector<SourceNotes::Declaration> SourceNotes::FindIn(const std::vector<std::string>& lines,
                                                           std::pair<size_t, size_t> range,
-                                                          size_t indent,
-                                                          std::string_view member) const {
-  // Not a destructor.
-  const std::regex declared(fmt::format(R"re((?:^|[\s*&])({})\s*(?:\(|=|;|\{{|\[))re", member));
+                                                          size_t indent, std::string_view member,
+                                                          const std::regex& declared) const {
   std::vector<Declaration> found;
   for (size_t i = range.first; i < range.second; ++i) {
     const std::string& line = lines[i];

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -84,7 +85,9 @@ class SourceNotes {
   /// Those at `indent` among the lines of `range`.
   std::vector<Declaration> FindIn(const std::vector<std::string>& lines,
                                   std::pair<size_t, size_t> range, size_t indent,
-                                  std::string_view member) const;
+                                  std::string_view member, const std::regex& declared) const;
+  /// Matches a line that declares `member`.
+  static std::regex DeclarationOf(std::string_view member);
 
   /// By the C++ name with its namespaces, such as "Tessark::Util::Loader".
   std::map<std::string, ClassNote, std::less<>> classes_;

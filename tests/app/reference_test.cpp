@@ -53,7 +53,7 @@ TEST_F(ReferenceTest, EachEntryGivesKindTypesAndAccess) {
           "[Engine.Object](#Engine.Object); in `platform/scene/scene_object.h`.",
           // A static method that a folder above adds.
           "| <a id=\"Engine.SceneObject.CreatePrimitive\"></a>`CreatePrimitive` | static method | "
-          "(string) → [Engine.SceneObject](#Engine.SceneObject) or nil |",
+          "(mesh_name: string) → [Engine.SceneObject](#Engine.SceneObject) or nil | A new object",
           "| <a id=\"Engine.Mesh.vertex_count\"></a>`vertex_count` | field | integer, read only |",
           // The names of the declaration's parameters, and the sentence above it.
           "| <a id=\"Tessark.AStar.New\"></a>`New` | constructor | (row_count: integer, "
