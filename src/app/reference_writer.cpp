@@ -114,6 +114,12 @@ std::map<std::string, std::string> Defaults(const Type& type, const SourceNotes&
 
 bool IsComponent(const Type& type) { return type.IsA(TypeOf<Component>()); }
 
+/// Whether the scene-file reference has a section of the type's own.
+bool IsListed(const Type& type) {
+  if (Types::Find(type.name) != &type || type.table == Type::Table::kEnum) return false;
+  return IsComponent(type) ? type.create != nullptr : !type.AuthoredFields().empty();
+}
+
 }  // namespace
 
 ReferenceWriter::ReferenceWriter(const fs::path& sources) : notes_(sources) {}
@@ -353,10 +359,10 @@ std::string ReferenceWriter::WriteScenes() const {
   std::map<std::string, std::vector<const Type*>> components;
   std::vector<const Type*> records;
   for (const Type* type : Types::All()) {
-    if (Types::Find(type->name) != type || type->table == Type::Table::kEnum) continue;
-    if (IsComponent(*type) && type->create) {
+    if (!IsListed(*type)) continue;
+    if (IsComponent(*type)) {
       components[Folder(*type)].push_back(type);
-    } else if (!IsComponent(*type) && !type->AuthoredFields().empty()) {
+    } else {
       records.push_back(type);
     }
   }
@@ -379,10 +385,12 @@ void ReferenceWriter::WriteComponent(std::string& out, const Type& type) const {
   const SourceNotes::ClassNote* note = notes_.FindClass(type);
   out += fmt::format("\n### <a id=\"{}\"></a>{}\n\n", Anchor(type), type.name);
   if (note && !note->contract.empty()) out += fmt::format("{}\n\n", FirstSentence(note->contract));
+  // The fields of bases that have no section of their own are in this one.
+  const Type* listed = type.base;
+  while (listed && !(IsListed(*listed) && !listed->AuthoredFields().empty())) listed = listed->base;
   std::vector<std::string> about;
-  if (type.base && !type.base->AuthoredFields().empty()) {
-    about.push_back(
-        fmt::format("the fields of [{}](#{}) too", type.base->name, Anchor(*type.base)));
+  if (listed) {
+    about.push_back(fmt::format("the fields of [{}](#{}) too", listed->name, Anchor(*listed)));
   }
   if (type.table != Type::Table::kNone && type.table != Type::Table::kMembersOnly) {
     about.push_back(fmt::format("[its class table](reference.md#{})", Anchor(type)));
@@ -393,7 +401,7 @@ void ReferenceWriter::WriteComponent(std::string& out, const Type& type) const {
   const std::map<std::string, std::string> defaults = Defaults(type, notes_);
   std::string rows;
   for (const Field* field : type.AuthoredFields()) {
-    if (field->owner != &type) continue;
+    if (listed && listed->IsA(*field->owner)) continue;
     const auto found = defaults.find(field->name);
     rows += fmt::format("| <a id=\"{}\"></a>{} | {} | {} | {} |\n", Anchor(type, field->name),
                         Code(field->name), Name(*field->type, false, "reference.md"),

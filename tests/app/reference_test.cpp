@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "app/lua_binder.h"
 #include "app/reference_writer.h"
 #include "platform/base/text.h"
@@ -119,6 +121,19 @@ TEST_F(ReferenceTest, SceneFilesHaveEveryComponentTypeWithItsFieldsAndDefaults) 
        }) {
     EXPECT_THAT(Scenes(), HasSubstr(entry));
   }
+}
+
+TEST_F(ReferenceTest, EveryLinkOfBothReferencesReachesAnEntry) {
+  static const std::regex kLink(R"(\]\((reference\.md)?#([^)]+)\))");
+  int links = 0;
+  for (const std::string* document : {&Reference(), &Scenes()}) {
+    for (auto it = std::sregex_iterator(document->begin(), document->end(), kLink);
+         it != std::sregex_iterator(); ++it, ++links) {
+      const std::string& target = (*it)[1].matched ? Reference() : *document;
+      EXPECT_THAT(target, HasSubstr(fmt::format("<a id=\"{}\">", (*it)[2].str()))) << it->str();
+    }
+  }
+  EXPECT_GT(links, 1000);
 }
 
 class SceneExampleTest : public HostTest {};
