@@ -558,9 +558,10 @@ std::vector<SourceNotes::Declaration> SourceNotes::FindIn(const std::vector<std:
       const std::string_view trimmed = Trimmed(lines[sibling - 1]);
       if (CommentText(trimmed)) {
         const std::string group = CommentAbove(lines, sibling);
-        const bool speaks_of_all =
-            group.starts_with("These ") || group.starts_with("Both ") || group.starts_with("Each ");
-        if (speaks_of_all) declaration.sentence = group;
+        // "These two" and "Both" speak for their first declaration and the one after it.
+        const bool of_two = group.starts_with("These two ") || group.starts_with("Both ");
+        const bool of_all = group.starts_with("These ") || group.starts_with("Each ");
+        if (of_two ? above - sibling <= 1 : of_all) declaration.sentence = group;
         break;
       }
       const bool is_sibling = Indent(lines[sibling - 1]) == indent && !trimmed.empty() &&

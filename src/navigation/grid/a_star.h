@@ -53,8 +53,8 @@ class AStar : public HostObject {
   /// Makes cell (`x` row, `y` column) a wall when `is_wall` is not 0, or open again; a path never
   /// starts, ends or passes there. Ignores a cell outside the map.
   void SetMapPoint(int x, int y, int is_wall);
-  /// Adds `weight` to the cost of entering cell (`x`, `y`), on top of the move's cost of 1.
-  /// Ignores a cell outside the map.
+  /// Sets the extra cost of entering cell (`x`, `y`), which adds to the move's own cost; 0 at
+  /// first. Ignores a cell outside the map.
   void SetMapWeight(int x, int y, float weight);
   /// Marks cell (`x`, `y`) as blocked when `is_block` is not 0, which the moves of
   /// `check_dir_list` respect. Ignores a cell outside the map.
