@@ -21,6 +21,18 @@ namespace fs = std::filesystem;
 constexpr std::array kFolders{"platform",     "core", "bridge",   "navigation",
                               "presentation", "ui",   "devtools", "app"};
 
+/// Calls `write` with each library folder that has types, from the bottom up, and its types in
+/// the order of their names.
+template <class Write>
+void ForEachFolder(std::map<std::string, std::vector<const Type*>>& by_folder, const Write& write) {
+  for (const std::string_view folder : kFolders) {
+    auto found = by_folder.find(std::string(folder));
+    if (found == by_folder.end()) continue;
+    std::ranges::sort(found->second, {}, &Type::name);
+    write(folder, found->second);
+  }
+}
+
 /// The first scene of a game, as short as the boot allows; a test loads it from the reference.
 constexpr std::string_view kExampleScene = R"({"objects": [
   {"name": "Camera", "position": [0, 0, -10], "tag": "MainCamera",
@@ -163,20 +175,23 @@ std::string ReferenceWriter::Write() const {
       "<a id=\"GetClassType\"></a>Every class table also has `GetClassType()`, which gives the "
       "class as the value that `AddComponent`, `GetComponent` and the like take.\n",
       counts[0], counts[1], counts[2]);
-  for (const std::string_view folder : kFolders) {
-    auto found = by_folder.find(std::string(folder));
-    if (found == by_folder.end()) continue;
-    std::ranges::sort(found->second, {}, &Type::name);
+  ForEachFolder(by_folder, [&](std::string_view folder, const std::vector<const Type*>& types) {
     out += fmt::format("\n## {}\n", folder);
-    for (const Type* type : found->second) WriteClass(out, *type);
-  }
+    for (const Type* type : types) WriteClass(out, *type);
+  });
   return out;
 }
 
-void ReferenceWriter::WriteClass(std::string& out, const Type& type) const {
+const SourceNotes::ClassNote* ReferenceWriter::WriteHeading(std::string& out,
+                                                            const Type& type) const {
   const SourceNotes::ClassNote* note = notes_.FindClass(type);
   out += fmt::format("\n### <a id=\"{}\"></a>{}\n\n", Anchor(type), type.name);
   if (note && !note->contract.empty()) out += fmt::format("{}\n\n", FirstSentence(note->contract));
+  return note;
+}
+
+void ReferenceWriter::WriteClass(std::string& out, const Type& type) const {
+  const SourceNotes::ClassNote* note = WriteHeading(out, type);
   if (type.table == Type::Table::kEnum) {
     out += "Enumeration; a value is also given by its name or number.\n\n";
     out += "| Value | Number |\n|---|---|\n";
@@ -366,13 +381,10 @@ std::string ReferenceWriter::WriteScenes() const {
       records.push_back(type);
     }
   }
-  for (const std::string_view folder : kFolders) {
-    auto found = components.find(std::string(folder));
-    if (found == components.end()) continue;
-    std::ranges::sort(found->second, {}, &Type::name);
+  ForEachFolder(components, [&](std::string_view folder, const std::vector<const Type*>& types) {
     out += fmt::format("\n## Components of {}\n", folder);
-    for (const Type* type : found->second) WriteComponent(out, *type);
-  }
+    for (const Type* type : types) WriteComponent(out, *type);
+  });
   std::ranges::sort(records, {}, &Type::name);
   out +=
       "\n## Records and assets\n\nWhat a field of their type takes, as an object of these "
@@ -382,9 +394,7 @@ std::string ReferenceWriter::WriteScenes() const {
 }
 
 void ReferenceWriter::WriteComponent(std::string& out, const Type& type) const {
-  const SourceNotes::ClassNote* note = notes_.FindClass(type);
-  out += fmt::format("\n### <a id=\"{}\"></a>{}\n\n", Anchor(type), type.name);
-  if (note && !note->contract.empty()) out += fmt::format("{}\n\n", FirstSentence(note->contract));
+  WriteHeading(out, type);
   // The fields of bases that have no section of their own are in this one.
   const Type* listed = type.base;
   while (listed && !(IsListed(*listed) && !listed->AuthoredFields().empty())) listed = listed->base;

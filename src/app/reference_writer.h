@@ -46,6 +46,8 @@ class ReferenceWriter {
 
   std::vector<Row> Rows(const Type& type) const;
   std::string Folder(const Type& type) const;
+  /// The class's heading and first sentence; gives its declaration, or null.
+  const SourceNotes::ClassNote* WriteHeading(std::string& out, const Type& type) const;
   void WriteClass(std::string& out, const Type& type) const;
   void WriteComponent(std::string& out, const Type& type) const;
   std::string Overloads(const Type& type, const Method& method) const;
