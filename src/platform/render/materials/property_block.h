@@ -44,6 +44,7 @@ class PropertyBlock {
   /// Whether the property of the name is set.
   bool HasProperty(PropertyId id) const { return Find(id) != nullptr; }
   bool IsEmpty() const { return entries_.empty(); }
+  /// Removes every value.
   void Clear() { entries_.clear(); }
 
   void Set(PropertyId id, Stored value);
