@@ -293,10 +293,12 @@ std::string ReferenceWriter::Name(const ValueType& value, bool is_parameter,
       }
       break;
     }
-    case ValueType::kDictionary:
+    case ValueType::kDictionary: {
+      const std::string element = Name(*value.element, false, into);
       name = fmt::format("dictionary of {} to {}", Name(*value.key, false, into),
-                         Name(*value.element, false, into));
+                         value.element->optional ? fmt::format("({})", element) : element);
       break;
+    }
     case ValueType::kSeveral:
       return value.element ? Name(*value.element, false, into) + "..." : "several values";
   }
