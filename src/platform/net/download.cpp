@@ -253,6 +253,8 @@ void Download::Declare(Class<Download>& c) {
   c.Property<&Download::size_limit, &Download::set_size_limit>("size_limit", kScripted);
   c.Property<&Download::file, &Download::set_file>("file", kScripted);
   // So that a script's own deadlines can allow for it.
+  /// How long, in seconds, a download may go without moving a byte before it fails: app.json's
+  /// `download_stall_seconds`, 30 by default.
   c.Property<&StallSeconds>("stall_seconds");
   c.Property<&Download::error>("error");
   c.Property<&Download::response_headers>("response_headers");

@@ -58,6 +58,7 @@ class Download : public HostObject {
   float progress() const;
   float upload_progress() const;
 
+  /// How soon the background thread serves the transfer.
   DownloadPriority priority() const { return DownloadPriority{transfer_->priority.load()}; }
   void set_priority(DownloadPriority priority) { transfer_->priority = static_cast<int>(priority); }
 
@@ -67,6 +68,7 @@ class Download : public HostObject {
   Headers response_headers() const;
   /// The download's own array, not a copy; a download into a file reads it the first time.
   const Bytes& bytes();
+  /// The content as UTF-8 text; empty until the download is done.
   std::string text();
 
   /// The bytes of a download that has succeeded; otherwise throws.
