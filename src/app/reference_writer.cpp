@@ -11,6 +11,8 @@
 #include "platform/math/quaternion.h"
 #include "platform/reflect/enum_value.h"
 #include "platform/scene/component.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_object.h"
 
 namespace Tessark {
 namespace {
@@ -107,24 +109,40 @@ std::string Authored(const Value& value) {
   return "";
 }
 
-/// The defaults of the type's authored data members, by name, where it can be made alone. An
-/// accessor may need the object's scene, which a component made alone lacks.
+bool IsComponent(const Type& type) { return type.IsA(TypeOf<Component>()); }
+
+/// A component of the engine layer, whose making does nothing beyond its own object.
+bool IsEngineComponent(const Type& type) {
+  return IsComponent(type) && std::string_view(type.native_name).starts_with("N6Engine");
+}
+
+/// The defaults of the type's authored fields, by name, where it can be made. An engine component
+/// is added to an object of the running scene, if there is one, so that its accessors can be
+/// read; any other type is made alone, and only its data members are read, since an accessor may
+/// need the object's scene and the system's own components start real work when they are added.
 std::map<std::string, std::string> Defaults(const Type& type, const SourceNotes& notes) {
   std::map<std::string, std::string> defaults;
   if (!type.create) return defaults;
   try {
+    if (IsEngineComponent(type) && existing_service<Scene>) {
+      const Ref<SceneObject> holder = SceneObject::New("defaults");
+      const Ref<Component> made = holder->AddComponent(type);
+      for (const Field* field : type.AuthoredFields()) {
+        defaults[field->name] = Authored(field->get(made.get(), nullptr));
+      }
+      holder->Destroy();
+      return defaults;
+    }
     const std::unique_ptr<HostObject> made = type.Create();
     for (const Field* field : type.AuthoredFields()) {
       if (!notes.FindMember(*field->owner, field->name).is_data) continue;
       defaults[field->name] = Authored(field->get(made.get(), nullptr));
     }
   } catch (const std::exception&) {
-    // A class that needs its scene to be made, or to be read, has no default to show.
+    // A class that needs more than this to be made, or to be read, has no default to show.
   }
   return defaults;
 }
-
-bool IsComponent(const Type& type) { return type.IsA(TypeOf<Component>()); }
 
 /// Whether the scene-file reference has a section of the type's own.
 bool IsListed(const Type& type) {

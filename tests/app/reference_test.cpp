@@ -106,14 +106,19 @@ TEST_F(ReferenceTest, EveryMemberOfTheSystemsOwnClassesSaysWhatItDoes) {
 }
 
 TEST_F(ReferenceTest, SceneFilesHaveEveryComponentTypeWithItsFieldsAndDefaults) {
+  // With a running scene, as the tool has, the engine's components give their accessors' defaults.
+  TestApp app;
+  app.StartEngine();
+  const std::string scenes = Writer().WriteScenes();
   for (const char* entry : {
            // A component without a class table, and a default from the declaration.
            "### <a id=\"CallLuaObj\"></a>CallLuaObj\n",
            "| <a id=\"Engine.ClipPlayer.clips\"></a>`clips` |",
            "| <a id=\"Engine.Animator.speed\"></a>`speed` | number | `1` |",
+           "| <a id=\"Engine.UI.Text.font_size\"></a>`font_size` | integer | `28` |",
            "## <a id=\"needs\"></a>What a game's first scene needs",
        }) {
-    EXPECT_THAT(Scenes(), HasSubstr(entry));
+    EXPECT_THAT(scenes, HasSubstr(entry));
   }
 }
 
