@@ -118,8 +118,9 @@ bool IsEngineComponent(const Type& type) {
 
 /// The defaults of the type's authored fields, by name, where it can be made. An engine component
 /// is added to an object of the running scene, if there is one, so that its accessors can be
-/// read; any other type is made alone, and only its data members are read, since an accessor may
-/// need the object's scene and the system's own components start real work when they are added.
+/// read; any other type is made alone, and only its data members and its switch are read, since an
+/// accessor may need the object's scene and the system's own components start real work when they
+/// are added.
 std::map<std::string, std::string> Defaults(const Type& type, const SourceNotes& notes) {
   std::map<std::string, std::string> defaults;
   if (!type.create) return defaults;
@@ -135,7 +136,9 @@ std::map<std::string, std::string> Defaults(const Type& type, const SourceNotes&
     }
     const std::unique_ptr<HostObject> made = type.Create();
     for (const Field* field : type.AuthoredFields()) {
-      if (!notes.FindMember(*field->owner, field->name).is_data) continue;
+      // A component's switch is read from a plain member too.
+      const bool is_switch = field->owner == &TypeOf<SwitchableComponent>();
+      if (!is_switch && !notes.FindMember(*field->owner, field->name).is_data) continue;
       defaults[field->name] = Authored(field->get(made.get(), nullptr));
     }
   } catch (const std::exception&) {
