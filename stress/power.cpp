@@ -2,17 +2,21 @@
 // one release to the next, rebuilds each disk that a power cut at any change can leave, and
 // starts each twice: without a server, when it must start a whole old or a whole new game, and
 // then with one, after which exactly the new release must be installed, nothing staged and no file
-// that the release drops left.
+// that the release drops left. Each disk is started so by the app that installed it, and again,
+// from the disk as the cut left it, by a new version of the app, whose start-up deletes the
+// installed updater and its list and unpacks its own.
 //
 //   tessark_power [--states N] [--seed S]
 //
-// --states starts the disks of the strict model and a sample of the others, N in all. Where this
-// machine cannot mount the recording file system, it says why and ends with status 0.
+// --states starts the disks of the strict model and a sample of the others, N in all, each by both
+// apps. Where this machine cannot mount the recording file system, it says why and ends with
+// status 0.
 
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -93,10 +97,16 @@ void Publish(const Release& release, const std::string& site) {
   Engine::Files::Write(site + "/android/filelist", ListOf(release));
 }
 
-/// A copy of the showcase that downloads from `url`.
-void MakeApp(const std::string& folder, const std::string& url) {
+/// A copy of the showcase that downloads from `url`, with the showcase's configuration or, for a
+/// new version of the app, one whose version differs.
+void MakeApp(const std::string& folder, const std::string& url, bool new_version) {
   fs::copy(TESSARK_SHOWCASE_FOLDER, folder, fs::copy_options::recursive);
   fs::remove_all(folder + "/download");
+  if (new_version) {
+    const std::string config = folder + "/config.txt";
+    Engine::Files::Write(config, std::regex_replace(Engine::Files::Read(config),
+                                                    std::regex("version:[^\n]*"), "version:new"));
+  }
   Engine::Files::Write(
       folder + "/app.json",
       fmt::format(R"({{"download_url": "{}", "download_stall_seconds": 2, "frame_rate": 1000}})",
@@ -144,6 +154,14 @@ std::string Misplaced(const Disk& disk, const Release& release) {
   return wrong;
 }
 
+/// How a disk is started: by the app that installed it, or by a new version of it.
+struct Road {
+  const char* name;
+  bool new_version;
+  std::string offline;
+  std::string online;
+};
+
 struct Outcome {
   std::string game;
   /// Whether the update had committed, by the list on the disk or by the time of the cut, so that
@@ -160,7 +178,8 @@ struct State {
   std::set<std::string> models;
   /// The cuts whose disk in the strict model this is.
   size_t strict_cuts = 0;
-  Outcome outcome;
+  /// By road.
+  std::array<Outcome, 2> outcomes;
 };
 
 /// Every distinct disk, by its digest; a disk left after the commit list was written for good
@@ -208,9 +227,14 @@ class Campaign {
  public:
   Campaign() {
     Publish(MakeRelease(1), site_);
-    MakeApp(online_, server_.url());
-    MakeApp(offline_, "http://127.0.0.1:1/");
-    Expect(Start(online_, installed_, work_ / "install.log"), "1", "the first release");
+    for (const Road& road : roads_) {
+      MakeApp(road.online, server_.url(), road.new_version);
+      MakeApp(road.offline, "http://127.0.0.1:1/", road.new_version);
+    }
+    Expect(Start(roads_[0].online, installed_, work_ / "install.log"), "1", "the first release");
+    if (!Engine::Files::IsFile(installed_ + "/config")) {
+      throw Engine::Error("the first release saved no configuration, so no new app would show");
+    }
     Publish(MakeRelease(2), site_);
   }
 
@@ -231,7 +255,7 @@ class Campaign {
       }
       std::this_thread::sleep_for(10ms);
     }
-    Expect(Start(online_, mount, work_ / "update.log"), "2", "the recorded update");
+    Expect(Start(roads_[0].online, mount, work_ / "update.log"), "2", "the recorded update");
     recorder.Signal(SIGTERM);
     if (!recorder.Wait(Patience(1s))) {
       throw Engine::Error("the recorder did not end: {}", recorder.Output());
@@ -253,10 +277,13 @@ class Campaign {
     for (int worker = 0; worker < kWorkers; ++worker) {
       workers.emplace_back([&, worker] {
         for (size_t index; (index = next++) < chosen.size();) {
-          try {
-            Try(cuts, *chosen[index], worker);
-          } catch (const std::exception& failure) {
-            chosen[index]->outcome.after_update += fmt::format(" {};", failure.what());
+          for (size_t road = 0; road < roads_.size(); ++road) {
+            Outcome& outcome = chosen[index]->outcomes[road];
+            try {
+              outcome = Try(cuts, *chosen[index], roads_[road], worker);
+            } catch (const std::exception& failure) {
+              outcome.after_update += fmt::format(" {};", failure.what());
+            }
           }
         }
       });
@@ -289,32 +316,51 @@ class Campaign {
     }
   }
 
-  void Try(const PowerCut& cuts, State& state, int worker) const {
+  Outcome Try(const PowerCut& cuts, const State& state, const Road& road, int worker) const {
     const std::string disk = work_ / fmt::format("disk{}", worker);
     fs::remove_all(disk);
     const Disk cut = cuts.After(state.cut, state.lost);
     const auto ready = cut.find("staging/android/ready");
-    state.outcome.committed =
+    Outcome outcome;
+    outcome.committed =
         state.cut > committed_ || (ready != cut.end() && ready->second == ListOf(release_));
     PowerCut::Write(cut, disk);
-    state.outcome.game = GameOf(Start(offline_, disk, disk + ".log"));
-    const std::string log = Start(online_, disk, disk + ".log");
+    const std::string first = Start(road.offline, disk, disk + ".log");
+    outcome.game = GameOf(first);
+    // Only a disk that the first release's configuration reached shows a new app.
+    if (road.new_version && cut.contains("config") &&
+        first.find("version change") == std::string::npos) {
+      outcome.after_update += " the start saw no new version;";
+    }
+    const std::string log = Start(road.online, disk, disk + ".log");
     if (GameOf(log) != "2") {
       std::smatch why;
       std::regex_search(log, why, std::regex("updater: [^\n]*"));
-      state.outcome.after_update = fmt::format(" the new game did not start ({});", why.str());
+      outcome.after_update += fmt::format(" the new game did not start ({});", why.str());
     }
-    state.outcome.after_update += Misplaced(PowerCut::Read(disk), release_);
+    outcome.after_update += Misplaced(PowerCut::Read(disk), release_);
+    return outcome;
   }
 
   bool Report(const PowerCut& cuts, const std::map<std::string, State>& states,
               const std::vector<State*>& chosen) const {
     bool passed = true;
+    for (size_t road = 0; road < roads_.size(); ++road) {
+      fmt::print("Started by {}:\n", roads_[road].name);
+      ReportRoad(cuts, states, chosen, road);
+      passed = ShowFailures(cuts, chosen, road) && passed;
+    }
+    return passed;
+  }
+
+  void ReportRoad(const PowerCut& cuts, const std::map<std::string, State>& states,
+                  const std::vector<State*>& chosen, size_t road) const {
     size_t lost_cuts = 0;
     for (const State* state : chosen) {
-      if (state->outcome.committed && state->outcome.game == "1") lost_cuts += state->strict_cuts;
+      const Outcome& outcome = state->outcomes[road];
+      if (outcome.committed && outcome.game == "1") lost_cuts += state->strict_cuts;
     }
-    fmt::print("{} of {} cuts after the commit lose it in the strict model\n", lost_cuts,
+    fmt::print("  {} of {} cuts after the commit lose it in the strict model\n", lost_cuts,
                cuts.changes() - committed_);
     for (const char* model : {"strict", "reordered"}) {
       std::map<std::string, int> games;
@@ -322,35 +368,41 @@ class Campaign {
       for (const auto& [digest, state] : states) disks += state.models.contains(model);
       for (const State* state : chosen) {
         if (!state->models.contains(model)) continue;
+        const Outcome& outcome = state->outcomes[road];
         ++started;
-        ++games[state->outcome.game];
-        wrong += !state->outcome.after_update.empty();
-        lost_commits += state->outcome.committed && state->outcome.game == "1";
+        ++games[outcome.game];
+        wrong += !outcome.after_update.empty();
+        lost_commits += outcome.committed && outcome.game == "1";
       }
       fmt::print(
-          "{}: {} disks, {} started: {} old ({} of them after the commit), {} new, {} mixed, "
+          "  {}: {} disks, {} started: {} old ({} of them after the commit), {} new, {} mixed, "
           "{} without a game; {} not left with exactly the new release by the next update\n",
           model, disks, started, games["1"], lost_commits, games["2"], games["mixed"],
           games["none"], wrong);
     }
+  }
+
+  /// Shows the first disks that the road started wrongly, and gives whether there were none.
+  bool ShowFailures(const PowerCut& cuts, const std::vector<State*>& chosen, size_t road) const {
     int shown = 0;
     for (const State* state : chosen) {
-      const Outcome& outcome = state->outcome;
+      const Outcome& outcome = state->outcomes[road];
       const bool whole = outcome.game == (outcome.committed ? "2" : "1") || outcome.game == "2";
       if (whole && outcome.after_update.empty()) continue;
-      passed = false;
       if (++shown > 10) continue;
-      fmt::print("After change {} of {}, losing", state->cut, cuts.changes());
+      fmt::print("  After change {} of {}, losing", state->cut, cuts.changes());
       for (const size_t change : state->lost) fmt::print(" {}", change);
       fmt::print(": the game {}{};{}\n", outcome.game, outcome.committed ? " after a commit" : "",
                  outcome.after_update);
     }
-    return passed;
+    return shown == 0;
   }
 
   TempFolder work_;
-  const std::string site_ = work_ / "site", online_ = work_ / "online",
-                    offline_ = work_ / "offline";
+  const std::string site_ = work_ / "site";
+  const std::array<Road, 2> roads_ = {
+      Road{"the app that installed them", false, work_ / "offline", work_ / "online"},
+      Road{"a new version of the app", true, work_ / "new_offline", work_ / "new_online"}};
   const std::string installed_ = work_ / "installed", log_ = work_ / "changes";
   size_t committed_ = 0;
   StaticServer server_{(fs::create_directories(site_), site_), work_ / "server.log"};
