@@ -359,8 +359,8 @@ class Campaign {
     return started;
   }
 
-  /// Runs `work(index, worker)` for each index below `count` on the workers. A failure is the
-  /// outcome of the disk whose work threw.
+  /// Runs `work(index, worker)` for each index below `count` on the workers. The work must catch
+  /// its own failures and record them as the outcome of its disks.
   template <class Work>
   void InParallel(size_t count, const Work& work) {
     std::atomic<size_t> next = 0;
