@@ -1,16 +1,18 @@
 #include "app/reference_writer.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
-#include <fstream>
-#include <memory>
+#include <map>
 #include <ranges>
-#include <regex>
 
 #include <fmt/ranges.h>
 
+#include "core/binding/takes_nil.h"
 #include "platform/base/text.h"
+#include "platform/math/quaternion.h"
+#include "platform/reflect/enum_value.h"
+#include "platform/scene/component.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_object.h"
 
 namespace Tessark {
 namespace {
@@ -21,113 +23,147 @@ namespace fs = std::filesystem;
 constexpr std::array kFolders{"platform",     "core", "bridge",   "navigation",
                               "presentation", "ui",   "devtools", "app"};
 
-std::string Demangled(const char* name) {
-  int status = 0;
-  const std::unique_ptr<char, decltype(&std::free)> plain(
-      abi::__cxa_demangle(name, nullptr, nullptr, &status), &std::free);
-  return status == 0 ? plain.get() : name;
-}
-
-/// The namespaces and classes of the C++ name, such as {"Tessark", "Util", "Loader"}, without
-/// template arguments.
-std::vector<std::string> NativePath(const Type& type) {
-  std::string name = Demangled(type.native_name);
-  name.resize(std::min(name.size(), name.find('<')));
-  std::vector<std::string> path;
-  for (const std::string_view part : Split(name, ':')) {
-    if (!part.empty()) path.emplace_back(part);
+/// Calls `write` with each library folder that has types, from the bottom up, and its types in
+/// the order of their names.
+template <class Write>
+void ForEachFolder(std::map<std::string, std::vector<const Type*>>& by_folder, const Write& write) {
+  for (const std::string_view folder : kFolders) {
+    auto found = by_folder.find(std::string(folder));
+    if (found == by_folder.end()) continue;
+    std::ranges::sort(found->second, {}, &Type::name);
+    write(folder, found->second);
   }
-  return path;
 }
 
-bool IsUpper(char c) { return std::isupper(static_cast<unsigned char>(c)); }
-bool IsLower(char c) { return std::islower(static_cast<unsigned char>(c)); }
-
-std::string SnakeCase(std::string_view name) {
-  std::string snake;
-  for (size_t i = 0; i < name.size(); ++i) {
-    const bool starts_word =
-        i > 0 && IsUpper(name[i]) &&
-        (IsLower(name[i - 1]) || (i + 1 < name.size() && IsLower(name[i + 1])));
-    if (starts_word) snake += '_';
-    snake += static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
-  }
-  return snake;
-}
+/// The first scene of a game, as short as the boot allows; a test loads it from the reference.
+constexpr std::string_view kExampleScene = R"({"objects": [
+  {"name": "Camera", "position": [0, 0, -10], "tag": "MainCamera",
+   "components": [{"type": "Engine.Camera", "background_color": [0.1, 0.1, 0.2, 1]}]},
+  {"name": "CanvasUI", "components": [{"type": "Engine.UI.Canvas"}, {"type": "Engine.UI.CanvasScaler"}],
+   "children": [{"name": "Title", "rect": {"anchor_min": [0, 1], "anchor_max": [1, 1], "size_delta": [0, 120]},
+                 "components": [{"type": "Engine.UI.Text", "text": "Hello", "font_size": 48}]}]},
+  {"name": "GameMgr", "components": [{"type": "Tessark.GameMgr", "app_config": {"asset": "config.txt"}}],
+   "children": [{"name": "CanvasUIWorld"}, {"name": "CanvasCombat", "children": [{"name": "lv_effect"}]}]}
+]})";
 
 /// Up to the first full stop that ends a sentence.
 std::string_view FirstSentence(std::string_view text) {
   for (size_t stop = text.find(". "); stop != text.npos; stop = text.find(". ", stop + 1)) {
     const char next = stop + 2 < text.size() ? text[stop + 2] : '\0';
-    if (IsUpper(next) || next == '`') return text.substr(0, stop + 1);
+    if (std::isupper(static_cast<unsigned char>(next)) || next == '`') {
+      return text.substr(0, stop + 1);
+    }
   }
   return text;
 }
 
 std::string Code(std::string_view text) { return fmt::format("`{}`", text); }
 
+/// A text that a table's cell can hold.
+std::string Cell(std::string_view text) { return ReplaceAll(text, "|", "\\|"); }
+
+std::string Number(double number) { return fmt::format("{:g}", number); }
+
+/// A field's default as a scene file would write it.
+std::string Authored(const Value& value) {
+  switch (value.kind()) {
+    case ValueKind::kNone:
+      return "none";
+    case ValueKind::kBool:
+      return value.Get<bool>() ? "true" : "false";
+    case ValueKind::kInteger:
+    case ValueKind::kNumber:
+      return Number(value.number());
+    case ValueKind::kText:
+      return fmt::format("\"{}\"", value.text());
+    case ValueKind::kVector2: {
+      const Vector2 v = value.Get<Vector2>();
+      return fmt::format("[{}, {}]", Number(v.x), Number(v.y));
+    }
+    case ValueKind::kVector3: {
+      const Vector3 v = value.Get<Vector3>();
+      return fmt::format("[{}, {}, {}]", Number(v.x), Number(v.y), Number(v.z));
+    }
+    case ValueKind::kVector4: {
+      const Vector4 v = value.Get<Vector4>();
+      return fmt::format("[{}, {}, {}, {}]", Number(v.x), Number(v.y), Number(v.z), Number(v.w));
+    }
+    case ValueKind::kQuaternion: {
+      const Vector3 degrees = ToEuler(value.Get<Quaternion>());
+      return fmt::format("[{}, {}, {}]", Number(degrees.x), Number(degrees.y), Number(degrees.z));
+    }
+    case ValueKind::kColor: {
+      const Color c = value.Get<Color>();
+      return fmt::format("[{}, {}, {}, {}]", Number(c.r), Number(c.g), Number(c.b), Number(c.a));
+    }
+    case ValueKind::kRay:
+    case ValueKind::kBounds:
+      return "";
+    case ValueKind::kObject:
+      break;
+  }
+  const HostObject* object = value.object();
+  if (!object) return "none";
+  if (const auto* named = As<EnumValue>(object)) return fmt::format("\"{}\"", named->ToString());
+  if (const auto* sequence = As<Sequence>(object)) return sequence->Count() == 0 ? "[]" : "";
+  return "";
+}
+
+bool IsComponent(const Type& type) { return type.IsA(TypeOf<Component>()); }
+
+/// A component of the engine layer, whose making does nothing beyond its own object.
+bool IsEngineComponent(const Type& type) {
+  return IsComponent(type) && std::string_view(type.native_name).starts_with("N6Engine");
+}
+
+/// The defaults of the type's authored fields, by name, where it can be made. An engine component
+/// is added to an object of the running scene, if there is one, so that its accessors can be
+/// read; any other type is made alone, and only its data members and its switch are read, since an
+/// accessor may need the object's scene and the system's own components start real work when they
+/// are added.
+std::map<std::string, std::string> Defaults(const Type& type, const SourceNotes& notes) {
+  std::map<std::string, std::string> defaults;
+  if (!type.create) return defaults;
+  try {
+    if (IsEngineComponent(type) && existing_service<Scene>) {
+      const Ref<SceneObject> holder = SceneObject::New("defaults");
+      const Ref<Component> made = holder->AddComponent(type);
+      for (const Field* field : type.AuthoredFields()) {
+        defaults[field->name] = Authored(field->get(made.get(), nullptr));
+      }
+      holder->Destroy();
+      return defaults;
+    }
+    const std::unique_ptr<HostObject> made = type.Create();
+    for (const Field* field : type.AuthoredFields()) {
+      // A component's switch is read from a plain member too.
+      const bool is_switch = field->owner == &TypeOf<SwitchableComponent>();
+      if (!is_switch && !notes.FindMember(*field->owner, field->name).is_data) continue;
+      defaults[field->name] = Authored(field->get(made.get(), nullptr));
+    }
+  } catch (const std::exception&) {
+    // A class that needs more than this to be made, or to be read, has no default to show.
+  }
+  return defaults;
+}
+
+/// Whether the scene-file reference has a section of the type's own.
+bool IsListed(const Type& type) {
+  if (Types::Find(type.name) != &type || type.table == Type::Table::kEnum) return false;
+  return IsComponent(type) ? type.create != nullptr : !type.AuthoredFields().empty();
+}
+
 }  // namespace
 
-ReferenceWriter::ReferenceWriter(const fs::path& sources) {
-  std::vector<fs::path> headers;
-  for (const auto& entry : fs::recursive_directory_iterator(sources)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".h") headers.push_back(entry);
-  }
-  // The listing order of a folder is the file system's; the reference must not depend on it.
-  std::ranges::sort(headers);
-  for (const fs::path& header : headers) ReadHeader(sources, header);
-}
-
-void ReferenceWriter::ReadHeader(const fs::path& sources, const fs::path& header) {
-  static const std::regex kClass(
-      R"(^\s*(?:(?:class|struct|enum class|enum)\s+(?:\w+::)*(\w+)(?:\s+final)?\s*(?:[:{].*)?|using (\w+) = .*)$)");
-  static const std::regex kComment(R"(^\s*/// ?(.*)$)");
-  const fs::path relative = header.lexically_relative(sources);
-  const std::string folder = relative.begin()->string();
-  std::ifstream file(header);
-  std::string line;
-  std::string comment;
-  bool comment_ended = false;
-  for (std::smatch match; std::getline(file, line);) {
-    if (std::regex_match(line, match, kComment)) {
-      // The contract is the first paragraph.
-      if (match[1].length() == 0) comment_ended = true;
-      if (!comment_ended) comment += (comment.empty() ? "" : " ") + match[1].str();
-      continue;
-    }
-    if (std::regex_match(line, match, kClass) && !comment.empty()) {
-      const std::string name = match[match[1].matched ? 1 : 2].str();
-      declarations_.emplace(name, Declaration{folder, relative.string(), comment});
-    }
-    // A template's parameters, or a word to the formatter, may stand between the comment and its
-    // class.
-    if (!line.starts_with("template") && !line.starts_with("// clang-format")) {
-      comment.clear();
-      comment_ended = false;
-    }
-  }
-}
-
-const ReferenceWriter::Declaration* ReferenceWriter::Find(const Type& type) const {
-  std::vector<std::string> path = NativePath(type);
-  // An alias, such as that of a maths type, is found by the name that scripts know.
-  if (path.empty() || !declarations_.contains(path.back())) path.emplace_back(type.ShortName());
-  const bool in_engine = path.front() == "Engine";
-  const std::string outer = path.size() > 2 ? SnakeCase(path[path.size() - 2]) : "";
-  const Declaration* best = nullptr;
-  int best_score = -1;
-  const auto [first, last] = declarations_.equal_range(path.back());
-  for (const auto& [name, declaration] : std::ranges::subrange(first, last)) {
-    const std::string stem = fs::path(declaration.header).stem().string();
-    const int score = (stem == SnakeCase(name) || stem == outer ? 2 : 0) +
-                      ((declaration.folder == "platform") == in_engine ? 1 : 0);
-    if (score > best_score) best = &declaration, best_score = score;
-  }
-  return best;
-}
+ReferenceWriter::ReferenceWriter(const fs::path& sources) : notes_(sources) {}
 
 std::string ReferenceWriter::Anchor(const Type& type, std::string_view member) {
   return member.empty() ? type.name : fmt::format("{}.{}", type.name, member);
+}
+
+std::string ReferenceWriter::Folder(const Type& type) const {
+  const SourceNotes::ClassNote* note = notes_.FindClass(type);
+  return note ? note->folder : "platform";
 }
 
 std::string ReferenceWriter::Write() const {
@@ -138,35 +174,45 @@ std::string ReferenceWriter::Write() const {
     // A class whose objects reach the scripts without a table of its own counts as a class.
     const bool has_members_only = type->table == Type::Table::kMembersOnly;
     ++counts.at(has_members_only ? 0 : static_cast<size_t>(type->table));
-    const Declaration* declaration = Find(*type);
-    by_folder[declaration ? declaration->folder : "platform"].push_back(type);
+    by_folder[Folder(*type)].push_back(type);
   }
   std::string out = fmt::format(
       "# Class reference\n\n"
       "Every class table that scripts can reach: {} classes, {} tables of functions and {} "
       "enumerations. `tools/reference` makes this file from the classes' declarations and the "
-      "comments above them in their headers; do not edit it by hand.\n\n"
+      "comments above them in their headers; do not edit it by hand. "
+      "[Scene files](scenes.md) has what a scene file may hold.\n\n"
       "A member is read or written as `object.name`, called as `object:Name(...)`, or, when it "
-      "is static, as `Class.Name(...)`. `T[]` is an array or a host list of `T`, counted from 0; "
-      "`LuaFunction` and `LuaTable` are a script's own function and table. The base's members "
+      "is static, as `Class.Name(...)`. A parameter is shown as `name: type`. The base's members "
       "are reached too.\n\n"
+      "`T[]` is an array of `T`: a script reads its size as `a.Length` and an item as `a[i]`, "
+      "counting from 0, and cannot resize it. A `list of T` is a host list, which the host and "
+      "the scripts share: a script reads it with `l.Count` and `l:Get(i)`, from 0, and changes it "
+      "with `Add`, `Set`, `Insert`, `Remove`, `RemoveAt` and `Clear`; `l[i]` is no item of it. "
+      "A script may pass a table of items, from `[1]` up to the first nil, wherever either is "
+      "taken. `LuaFunction` and `LuaTable` are a script's own function and table; such a "
+      "parameter never takes nil. \"or nil\" marks a parameter that takes nil, and a result or "
+      "field that may be nil.\n\n"
       "<a id=\"GetClassType\"></a>Every class table also has `GetClassType()`, which gives the "
       "class as the value that `AddComponent`, `GetComponent` and the like take.\n",
       counts[0], counts[1], counts[2]);
-  for (const std::string_view folder : kFolders) {
-    auto found = by_folder.find(std::string(folder));
-    if (found == by_folder.end()) continue;
-    std::ranges::sort(found->second, {}, &Type::name);
+  ForEachFolder(by_folder, [&](std::string_view folder, const std::vector<const Type*>& types) {
     out += fmt::format("\n## {}\n", folder);
-    for (const Type* type : found->second) WriteClass(out, *type);
-  }
+    for (const Type* type : types) WriteClass(out, *type);
+  });
   return out;
 }
 
-void ReferenceWriter::WriteClass(std::string& out, const Type& type) const {
-  const Declaration* declaration = Find(type);
+const SourceNotes::ClassNote* ReferenceWriter::WriteHeading(std::string& out,
+                                                            const Type& type) const {
+  const SourceNotes::ClassNote* note = notes_.FindClass(type);
   out += fmt::format("\n### <a id=\"{}\"></a>{}\n\n", Anchor(type), type.name);
-  if (declaration) out += fmt::format("{}\n\n", FirstSentence(declaration->contract));
+  if (note && !note->contract.empty()) out += fmt::format("{}\n\n", FirstSentence(note->contract));
+  return note;
+}
+
+void ReferenceWriter::WriteClass(std::string& out, const Type& type) const {
+  const SourceNotes::ClassNote* note = WriteHeading(out, type);
   if (type.table == Type::Table::kEnum) {
     out += "Enumeration; a value is also given by its name or number.\n\n";
     out += "| Value | Number |\n|---|---|\n";
@@ -186,43 +232,66 @@ void ReferenceWriter::WriteClass(std::string& out, const Type& type) const {
       out += "Class";
   }
   if (type.base) out += "; base " + Link(*type.base);
-  if (declaration) out += "; in " + Code(declaration->header);
+  if (note) out += "; in " + Code(note->header);
   out += ".\n";
-  WriteMembers(out, type);
+  const std::vector<Row> rows = Rows(type);
+  if (rows.empty()) return;
+  out += "\n| Member | Is | Type | Does |\n|---|---|---|---|\n";
+  for (const Row& row : rows) {
+    out += fmt::format("| <a id=\"{}\"></a>{} | {} | {} | {} |\n", Anchor(type, row.name),
+                       Code(row.name), row.is, row.type, Cell(row.sentence));
+  }
 }
 
-void ReferenceWriter::WriteMembers(std::string& out, const Type& type) const {
-  std::string rows;
-  const auto row = [&](std::string_view name, std::string_view is, const std::string& detail) {
-    rows += fmt::format("| <a id=\"{}\"></a>{} | {} | {} |\n", Anchor(type, name), Code(name), is,
-                        detail);
-  };
+std::vector<ReferenceWriter::Row> ReferenceWriter::Rows(const Type& type) const {
+  std::vector<Row> rows;
   for (const Field& field : type.fields) {
     if (!(field.access & kScripted)) continue;
-    row(field.name, field.is_static ? "static field" : "field",
-        Name(*field.type) + (field.set ? ", read and written" : ", read only"));
+    rows.push_back({field.name, field.is_static ? "static field" : "field",
+                    Name(*field.type) + (field.set ? ", read and written" : ", read only"),
+                    notes_.FindMember(type, field.name).sentence});
   }
-  const auto overloads = [&](const Method& method) {
-    std::vector<std::string> forms;
-    for (const Overload& overload : method.overloads) {
-      std::vector<std::string> parameters;
-      for (const ValueType* parameter : overload.parameters) parameters.push_back(Name(*parameter));
-      forms.push_back(fmt::format("({}){}", fmt::join(parameters, ", "),
-                                  overload.result ? " → " + Name(*overload.result) : ""));
+  if (!type.constructors.overloads.empty()) {
+    std::string sentence = notes_.FindMember(type, "New").sentence;
+    const bool takes_nothing = std::ranges::any_of(
+        type.constructors.overloads, [](const Overload& each) { return each.parameters.empty(); });
+    if (sentence.empty() && takes_nothing && type.constructors.overloads.size() == 1) {
+      sentence = "Makes one with its defaults.";
     }
-    return fmt::format("{}", fmt::join(forms, "<br>"));
-  };
-  if (!type.constructors.overloads.empty()) row("New", "constructor", overloads(type.constructors));
+    rows.push_back({"New", "constructor", Overloads(type, type.constructors), sentence});
+  }
   for (const Method& method : type.methods) {
     if (!(method.access & kScripted) || method.overloads.empty()) continue;
     const bool is_static = std::ranges::all_of(method.overloads, &Overload::is_static);
-    row(method.name, is_static ? "static method" : "method", overloads(method));
+    rows.push_back({method.name, is_static ? "static method" : "method", Overloads(type, method),
+                    notes_.FindMember(type, method.name).sentence});
   }
-  if (rows.empty()) return;
-  out += "\n| Member | Is | Type |\n|---|---|---|\n" + rows;
+  return rows;
 }
 
-std::string ReferenceWriter::Name(const ValueType& value) const {
+std::string ReferenceWriter::Overloads(const Type& type, const Method& method) const {
+  const SourceNotes::MemberNote& note = notes_.FindMember(type, method.name);
+  std::vector<std::string> forms;
+  for (size_t i = 0; i < method.overloads.size(); ++i) {
+    const Overload& overload = method.overloads[i];
+    const std::vector<std::string> none;
+    const std::vector<std::string>& names = i < note.parameters.size() ? note.parameters[i] : none;
+    // Names that do not match the bound parameters one for one would mislead.
+    const bool named = names.size() == overload.parameters.size();
+    std::vector<std::string> parameters;
+    for (size_t p = 0; p < overload.parameters.size(); ++p) {
+      const std::string parameter = Name(*overload.parameters[p], true);
+      const bool has_name = named && !names[p].empty();
+      parameters.push_back(has_name ? fmt::format("{}: {}", names[p], parameter) : parameter);
+    }
+    forms.push_back(fmt::format("({}){}", fmt::join(parameters, ", "),
+                                overload.result ? " → " + Name(*overload.result) : ""));
+  }
+  return fmt::format("{}", fmt::join(forms, "<br>"));
+}
+
+std::string ReferenceWriter::Name(const ValueType& value, bool is_parameter,
+                                  std::string_view into) const {
   std::string name;
   switch (value.form) {
     case ValueType::kAny:
@@ -232,25 +301,147 @@ std::string ReferenceWriter::Name(const ValueType& value) const {
       break;
     case ValueType::kEnum:
     case ValueType::kObject:
-      name = Link(value.type());
+      name = Link(value.type(), into);
       break;
-    case ValueType::kSequence:
-      name = value.element->optional ? fmt::format("({})[]", Name(*value.element))
-                                     : Name(*value.element) + "[]";
+    case ValueType::kSequence: {
+      const std::string element = Name(*value.element, false, into);
+      const bool is_list = value.type && &value.type() == &TypeOf<AnyList>();
+      if (is_list) {
+        name =
+            value.element->optional ? fmt::format("list of ({})", element) : "list of " + element;
+      } else {
+        name = value.element->optional ? fmt::format("({})[]", element) : element + "[]";
+      }
       break;
-    case ValueType::kDictionary:
-      name = fmt::format("dictionary of {} to {}", Name(*value.key), Name(*value.element));
+    }
+    case ValueType::kDictionary: {
+      const std::string element = Name(*value.element, false, into);
+      name = fmt::format("dictionary of {} to {}", Name(*value.key, false, into),
+                         value.element->optional ? fmt::format("({})", element) : element);
       break;
+    }
     case ValueType::kSeveral:
-      return value.element ? Name(*value.element) + "..." : "several values";
+      return value.element ? Name(*value.element, false, into) + "..." : "several values";
   }
-  return value.optional ? name + " or nil" : name;
+  const bool takes_nil = is_parameter ? TakesNil(value) : value.optional;
+  return takes_nil ? name + " or nil" : name;
 }
 
-std::string ReferenceWriter::Link(const Type& type) const {
+std::string ReferenceWriter::Link(const Type& type, std::string_view into) const {
   if (!type.script_value_name.empty()) return type.script_value_name;
   if (type.table == Type::Table::kNone || Types::Find(type.name) != &type) return type.name;
-  return fmt::format("[{}](#{})", type.name, Anchor(type));
+  return fmt::format("[{}]({}#{})", type.name, into, Anchor(type));
+}
+
+std::vector<std::string> ReferenceWriter::Unexplained() const {
+  std::vector<std::string> missing;
+  for (const Type* type : Types::All()) {
+    if (type->table == Type::Table::kNone || type->table == Type::Table::kEnum ||
+        Folder(*type) == "platform") {
+      continue;
+    }
+    for (const Row& row : Rows(*type)) {
+      if (row.sentence.empty()) missing.push_back(Anchor(*type, row.name));
+    }
+  }
+  return missing;
+}
+
+std::vector<std::string> ReferenceWriter::SharedDeclarations() const {
+  std::map<const SourceNotes::ClassNote*, const Type*> described;
+  std::vector<std::string> shared;
+  for (const Type* type : Types::All()) {
+    const SourceNotes::ClassNote* note = notes_.FindClass(*type);
+    if (!note || SourceNotes::IsTemplate(*type)) continue;
+    const auto [first, added] = described.emplace(note, type);
+    if (!added)
+      shared.push_back(fmt::format("{} and {}: {}", first->second->name, type->name, note->header));
+  }
+  return shared;
+}
+
+std::string ReferenceWriter::WriteScenes() const {
+  std::string out = fmt::format(
+      "# Scene files\n\n"
+      "What a scene or template file may hold: every component type that one may name, and each "
+      "authored field with its type and default. `tools/reference` makes this file from the "
+      "classes' declarations, as it makes the [class reference](reference.md); do not edit it "
+      "by hand.\n\n"
+      "A file holds `{{\"objects\": [...]}}`, a template file one object. An object has a `name`, "
+      "and may have `active`, `layer` (a number or a layer's name), `tag`, `position`, `rotation` "
+      "(Euler angles in degrees), `scale`, `rect` (the fields of `Engine.UI.RectTransform`, which "
+      "it then gets), `components` and `children`. A component has its `type` and any of its "
+      "authored fields by name; those of its bases too. A field left out keeps its default. "
+      "Vectors and colours are arrays of numbers, a quaternion the array of its Euler angles, an "
+      "enumeration the name of a value, and a record an object of its fields. `{{\"asset\": "
+      "\"path\"}}` is a file under the app's folder or in the same bundle, and `{{\"object\": "
+      "\"A/B\"}}` an object of the same file, by its path from the file's root, or its component "
+      "of the field's type. An unknown type or field, a wrong value or a missing reference is an "
+      "error that names the file and the place.\n\n"
+      "## <a id=\"needs\"></a>What a game's first scene needs\n\n"
+      "The boot component, `Tessark.GameMgr`, finds these by name as the game starts, and stops "
+      "with an error that names what is missing:\n\n"
+      "- `CanvasUI`, an object with an `Engine.UI.Canvas` and an `Engine.UI.CanvasScaler`: the "
+      "canvas of the game's UI, fitted to the screen (\"the scene has no object CanvasUI with a "
+      "canvas scaler\");\n"
+      "- `GameMgr`, the object with the boot component, whose `app_config` names the app's "
+      "configuration, with a child `CanvasUIWorld`, where UI that follows the world goes "
+      "(\"GameMgr "
+      "has no child CanvasUIWorld\");\n"
+      "- `GameMgr/CanvasCombat/lv_effect`, where the effect manager puts 2D effects;\n"
+      "- a camera tagged `MainCamera`, through which the game's world is drawn; and `CameraUI`, an "
+      "object with a camera, only where the game places UI at world points.\n\n"
+      "## <a id=\"example\"></a>An example\n\n"
+      "```json\n{}\n```\n",
+      kExampleScene);
+  std::map<std::string, std::vector<const Type*>> components;
+  std::vector<const Type*> records;
+  for (const Type* type : Types::All()) {
+    if (!IsListed(*type)) continue;
+    if (IsComponent(*type)) {
+      components[Folder(*type)].push_back(type);
+    } else {
+      records.push_back(type);
+    }
+  }
+  ForEachFolder(components, [&](std::string_view folder, const std::vector<const Type*>& types) {
+    out += fmt::format("\n## Components of {}\n", folder);
+    for (const Type* type : types) WriteComponent(out, *type);
+  });
+  std::ranges::sort(records, {}, &Type::name);
+  out +=
+      "\n## Records and assets\n\nWhat a field of their type takes, as an object of these "
+      "fields, or for an asset also as `{\"asset\": \"path\"}`.\n";
+  for (const Type* type : records) WriteComponent(out, *type);
+  return out;
+}
+
+void ReferenceWriter::WriteComponent(std::string& out, const Type& type) const {
+  WriteHeading(out, type);
+  // The fields of bases that have no section of their own are in this one.
+  const Type* listed = type.base;
+  while (listed && !(IsListed(*listed) && !listed->AuthoredFields().empty())) listed = listed->base;
+  std::vector<std::string> about;
+  if (listed) {
+    about.push_back(fmt::format("the fields of [{}](#{}) too", listed->name, Anchor(*listed)));
+  }
+  if (type.table != Type::Table::kNone && type.table != Type::Table::kMembersOnly) {
+    about.push_back(fmt::format("[its class table](reference.md#{})", Anchor(type)));
+  } else {
+    about.push_back("no class table");
+  }
+  out += fmt::format("Takes {}.\n", fmt::join(about, "; "));
+  const std::map<std::string, std::string> defaults = Defaults(type, notes_);
+  std::string rows;
+  for (const Field* field : type.AuthoredFields()) {
+    if (listed && listed->IsA(*field->owner)) continue;
+    const auto found = defaults.find(field->name);
+    rows += fmt::format("| <a id=\"{}\"></a>{} | {} | {} | {} |\n", Anchor(type, field->name),
+                        Code(field->name), Name(*field->type, false, "reference.md"),
+                        found == defaults.end() || found->second.empty() ? "" : Code(found->second),
+                        Cell(notes_.FindMember(type, field->name).sentence));
+  }
+  if (!rows.empty()) out += "\n| Field | Type | Default | Holds |\n|---|---|---|---|\n" + rows;
 }
 
 }  // namespace Tessark

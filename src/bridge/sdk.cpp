@@ -110,6 +110,8 @@ void SDK::Declare(Class<SDK>& c) {
   c.Method<&SDK::UnRegisterLuaObj>("UnRegisterLuaObj");
   // The name may be nil, which counts as the empty text; the list is checked when it is delivered,
   // which with a receiver is now.
+  /// Sends the scripts' receiver the message `name` with its parameters and any further values,
+  /// as the platform's messages are sent.
   c.Method("CallLuaFunc",
            [](SDK& self, const Value& name, const Value& parameters, const Rest<Value>& further) {
              if (IsUsable(self.lua_obj)) CheckParameters(parameters);
@@ -117,6 +119,8 @@ void SDK::Declare(Class<SDK>& c) {
              list.insert(list.end(), further.begin(), further.end());
              self.CallLuaFunc(list);
            });
+  /// Hands the receiver a ready-made message text, and one further value; without a receiver it
+  /// is logged and dropped.
   c.Method("CallLua", [](SDK& self, Text text) { self.CallLua(text); });
   c.Method("CallLua", [](SDK& self, Text text, const Value& one) {
     self.CallLua(text, {&one, 1});

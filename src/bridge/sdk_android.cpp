@@ -38,20 +38,29 @@ int32_t Packed(const Color& color) {
 /// These belong to services that this client does without; its scripts still call them.
 void DeclareInertMembers(Class<SDK>& c) {
   using AnyText = std::optional<std::string>;
+  /// Does nothing here: this client has no crash reporter.
   c.Method("CheckInitBugly", [](SDK&) {});
+  /// Does nothing here: this client has no attribution service.
   c.Method("AFTrackRichEvent",
            [](SDK&, AnyText, std::optional<Dictionary<std::string, std::string>>) {});
+  /// Gives the empty text: this client has no attribution service.
   c.Method("GetAppsFlyerId", [](SDK&) { return ""; });
+  /// Does nothing here: this client has no attribution service.
   c.Method("SetCollectIMEI", [](SDK&, bool) {});
+  /// Does nothing here: this client has no attribution service.
   c.Method("SetCollectAndroidID", [](SDK&, bool) {});
+  /// Gives 1, a full battery, outside iOS.
   c.Static("GetIOSBatterPower", [] { return 1.0f; });
+  /// Gives 0, an unknown state, outside iOS.
   c.Static("GetIOSBatteryState", [] { return 0; });
+  /// Does nothing outside iOS.
   for (const char* name : {"SetIOSClipboard", "NativeIosShare"}) c.Static(name, [](AnyText) {});
+  /// Does nothing outside iOS.
   for (const char* name : {"ForceToSpeaker", "GetIOSClipboard", "GetUrlSchemeInfo",
                            "CleanUrlSchemeInfo", "FeedbackVibratorIOS", "FeedbackVibratorIOSLight",
-                           "FeedbackVibratorIOSMedium", "FeedbackVibratorIOSHeavy"}) {
+                           "FeedbackVibratorIOSMedium", "FeedbackVibratorIOSHeavy"})
     c.Static(name, [] {});
-  }
+  /// Writes two test lines to the log as warnings.
   c.Method("TestJson", [](SDK&) {
     Log::Warning("gggggggggggg");
     Log::Warning(R"(["dddddd","222222"])");

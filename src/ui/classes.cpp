@@ -44,10 +44,13 @@ void RegisterInputBridges() {
   Register<GameObjTrigger>();
   Register<EventRegister>();
   Register<ClickCallBack>();
-  auto factory = Class<DelegateFactory>::Extend();
-  factory.Method<&DelegateFactory::Wrap<EventTriggerListener::EventTriggerDelegate>>(
+  Class<DelegateFactory> c = Class<DelegateFactory>::Extend();
+  /// The pointer callback of an `EventTriggerListener` that calls the function with the object and
+  /// the event's data.
+  c.Method<&DelegateFactory::Wrap<EventTriggerListener::EventTriggerDelegate>>(
       "EventTriggerListener_EventTriggerDelegate");
-  factory.Method<&DelegateFactory::Wrap<DownUpTrigger::EventTriggerDelegate>>(
+  /// The same for a `DownUpTrigger`.
+  c.Method<&DelegateFactory::Wrap<DownUpTrigger::EventTriggerDelegate>>(
       "DownUpTrigger_EventTriggerDelegate");
 }
 

@@ -301,6 +301,8 @@ std::string AnchorOf(std::string_view heading) {
 TEST(DocsLinks, EveryLinkFromGuideToGuideReachesAHeading) {
   static const std::regex kLink(R"(\(([a-z]+\.md)#([^)]+)\))");
   static const std::regex kHeading("\n#+ ([^\n]+)");
+  // The scene-file reference, made by a tool, names its places.
+  static const std::regex kNamedPlace(R"re(<a id="([^"]+)">)re");
   int links = 0;
   for (const char* name : {"scripting.md", "updates.md", "apps.md", "messages.md", "ui.md",
                            "paths.md", "troubleshooting.md", "motion.md", "drawing.md"}) {
@@ -313,6 +315,10 @@ TEST(DocsLinks, EveryLinkFromGuideToGuideReachesAHeading) {
       for (auto h = std::sregex_iterator(target.begin(), target.end(), kHeading);
            h != std::sregex_iterator(); ++h) {
         anchors.insert(AnchorOf((*h)[1].str()));
+      }
+      for (auto a = std::sregex_iterator(target.begin(), target.end(), kNamedPlace);
+           a != std::sregex_iterator(); ++a) {
+        anchors.insert((*a)[1].str());
       }
       EXPECT_THAT(anchors, Contains((*it)[2].str())) << name << " links to " << (*it)[0];
       ++links;

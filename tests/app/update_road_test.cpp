@@ -4,6 +4,7 @@
 #include <signal.h>
 
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "core/util/util.h"
@@ -20,6 +21,13 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
 
 class UpdateRoadTest : public HostTest {
  protected:
@@ -64,7 +72,7 @@ class UpdateRoadTest : public HostTest {
   }
 
   /// Starts the app and waits for it to end, or ends it once it has logged `end_at`; gives what it
-  /// logged.
+  /// logged, and notes its peak memory and how long it ran.
   std::string Start(const std::vector<std::string>& wrapper = {}, const std::string& end_at = "") {
     std::vector<std::string> command = wrapper;
     for (const std::string& part :
@@ -72,6 +80,7 @@ class UpdateRoadTest : public HostTest {
                                        "--persistent", launch.persistent_folder})) {
       command.push_back(part);
     }
+    const auto began = Clock::now();
     ChildProcess app(command, root / "log");
     if (!end_at.empty()) {
       EXPECT_TRUE(app.WaitForOutput(end_at, Patience(6s))) << app.Output();
@@ -79,6 +88,7 @@ class UpdateRoadTest : public HostTest {
     }
     const std::optional<int> status = app.Wait(Patience(6s));
     peak_bytes_ = app.PeakResidentBytes();
+    seconds_ = std::chrono::duration<double>(Clock::now() - began).count();
     EXPECT_EQ(status, 0) << app.Output();
     return app.Output();
   }
@@ -98,18 +108,28 @@ class UpdateRoadTest : public HostTest {
 
   std::map<std::string, std::string> published_;
   size_t peak_bytes_ = 0;
+  double seconds_ = 0;
 };
 
 TEST_F(UpdateRoadTest, AListThatCannotBeInstalledKeepsTheGameAndARepairedOneIsTaken) {
   const StaticServer server(root / "site", root / "server.log");
   Configure(server.url());
   Install(1);
-  for (const char* bad : {"android/lua64/client", "android/lua64/part.lua/inner.lua",
-                          "android/lua64//twice.lua", "android/lua64/./here.lua"}) {
+  std::string deep = "android/lua64/";
+  for (int i = 0; i < 31; ++i) deep += "a/";
+  const std::pair<std::string, std::string> cases[] = {
+      {"android/lua64/client", "inside a file"},
+      {"android/lua64/part.lua/inner.lua", "inside a file"},
+      {"android/lua64//twice.lua", "the file list names"},
+      {"android/lua64/./here.lua", "the file list names"},
+      {"android/lua64/" + std::string(1011, 'a') + ".lua", "a path longer than"},
+      {deep + "x.lua", "a path longer than"}};
+  for (const auto& [bad, reason] : cases) {
     Release(2, fmt::format("{} 18 {}\n", std::string(32, '0'), bad));
     const std::string log = Start();
     EXPECT_THAT(log, HasSubstr("the game 1 is whole")) << bad;
-    EXPECT_THAT(log, HasSubstr("updater: the update failed")) << bad;
+    EXPECT_THAT(log, HasSubstr("updater: the update failed: ")) << bad;
+    EXPECT_THAT(log, HasSubstr(reason)) << bad;
     EXPECT_FALSE(Staged()) << bad;
   }
   Install(2);
@@ -132,6 +152,82 @@ TEST_F(UpdateRoadTest, ACommitListIsUsedOnlyWhenWholeAndInstallable) {
     fs::rename(root / "site/away", root / "site/android");
   }
   Install(2);
+}
+
+TEST_F(UpdateRoadTest, AnEndlessPathOrAHugeInstalledListEndsTheStartSoon) {
+  const StaticServer server(root / "site", root / "server.log");
+  Configure(server.url());
+  Install(1);
+  const double plain_seconds = seconds_;
+  std::string endless = "android/lua64/";
+  for (int i = 0; i < 20'000; ++i) endless += "a/";
+  Release(2, fmt::format("{} 1 {}x.lua\n", std::string(32, '0'), endless));
+  std::string log = Start();
+  EXPECT_THAT(log, HasSubstr("names a path longer than 1024 bytes or 32 folders"));
+  EXPECT_THAT(log, HasSubstr("the game 1 is whole"));
+  EXPECT_FALSE(Staged());
+  const double endless_seconds = seconds_;
+  const size_t endless_peak = peak_bytes_;
+
+  // The last update dropped 100,000 files, which are gone already.
+  const std::string installed = root / "persistent/lua64/updater_filelist";
+  std::string lines;
+  for (int i = 0; i < 100'000; ++i) {
+    lines += fmt::format("{} 1 android/lua64/gone/{}.lua\n", std::string(32, '0'), i);
+  }
+  root.Write("persistent/lua64/updater_filelist", lines + Files::Read(installed));
+  Release(2);
+  log = Start();
+  EXPECT_THAT(log, HasSubstr("the game 2 is whole"));
+
+  RecordProperty("seconds",
+                 fmt::format("{:.2f} {:.2f} {:.2f}", plain_seconds, endless_seconds, seconds_));
+  RecordProperty("peak_megabytes", fmt::format("{} {}", endless_peak >> 20, peak_bytes_ >> 20));
+  for (const auto& [seconds, peak] :
+       {std::pair(endless_seconds, endless_peak), std::pair(seconds_, peak_bytes_)}) {
+    // A bound for a hang, which grows with the emulator as every process test's patience does, and
+    // with a sanitizer, under which a busy machine has taken five times the bound.
+    EXPECT_LT(seconds, 3.0 * (TESSARK_EMULATED ? 10 : 1) * (kSanitized ? 20 : 1))
+        << "a start without them took " << plain_seconds << " s";
+    // A sanitizer or the emulator keeps memory of its own.
+    if (!kSanitized && !TESSARK_EMULATED) {
+      EXPECT_LT(peak, size_t{300} << 20);
+    }
+  }
+}
+
+TEST_F(UpdateRoadTest, EightDownloadsAtTheSizeCapGoToDiskAndNotToMemory) {
+  if (kSanitized) GTEST_SKIP() << "a sanitizer keeps memory of its own";
+  if (TESSARK_EMULATED) GTEST_SKIP() << "a gigabyte through the emulator takes too long";
+  constexpr size_t kCap = 134'217'728;
+  // Written a block at a time: a child's peak counts the peak of the process that started it.
+  const std::string big = root / "site/big";
+  {
+    std::string block(1 << 16, '\0');
+    for (size_t i = 0; i < block.size(); ++i) block[i] = static_cast<char>(i * 31 % 251);
+    std::ofstream file(big, std::ios::binary);
+    for (size_t size = 0; size < kCap; size += block.size()) file << block;
+  }
+  const std::string md5 = Util::md5file(big);
+  std::string lines;
+  fs::create_directories(root / "site/android/BundlePack");
+  for (int i = 0; i < 8; ++i) {
+    const std::string path = fmt::format("android/BundlePack/big{}.bundle", i);
+    fs::create_hard_link(big, root / ("site/" + path));
+    lines += fmt::format("{} {} {}\n", md5, kCap, path);
+  }
+  const StaticServer server(root / "site", root / "server.log");
+  Configure(server.url());
+  Install(1);
+  const size_t without_downloads = peak_bytes_;
+  Release(2, lines);
+  EXPECT_THAT(Start(), HasSubstr("the game 2 is whole"));
+  RecordProperty("peak_megabytes_without_downloads", std::to_string(without_downloads >> 20));
+  RecordProperty("peak_megabytes", std::to_string(peak_bytes_ >> 20));
+  EXPECT_LT(peak_bytes_, size_t{300} << 20);
+  EXPECT_LT(peak_bytes_, without_downloads + (size_t{64} << 20));
+  EXPECT_EQ(fs::file_size(root / "persistent/BundlePack/big7.bundle"), kCap);
+  EXPECT_FALSE(Staged());
 }
 
 TEST_F(UpdateRoadTest, ADrippingServerHoldsNothingUp) {

@@ -115,8 +115,9 @@ TEST_F(UpdateTest, TheBackupRepairsABrokenUpdater) {
 TEST_F(UpdateTest, AnUpdateKilledAtAnyStepLeavesAWholeGame) {
   Release(0);
   Play();
-  // Every lasting change that an update makes is a rename or an atomic write. This one stops dead
-  // at the nth: three files staged, the commit, three files moved, the list, the configuration.
+  // The downloads go into their staged files whole, and every lasting change after them is a
+  // rename or an atomic write. This one stops dead at the nth: the commit, three files moved, the
+  // list, the configuration.
   constexpr std::string_view kKiller = R"(
     local left = {}
     local function killing(change)
@@ -133,8 +134,8 @@ TEST_F(UpdateTest, AnUpdateKilledAtAnyStepLeavesAWholeGame) {
                            {{__index = Tessark}})
   )";
   const std::string updater = Files::Read(kShowcase + "/packaged/lua64/Updater.lua");
-  constexpr int kCommit = 4;
-  for (int step = 1; step <= 9; ++step) {
+  constexpr int kCommit = 1;
+  for (int step = 1; step <= 6; ++step) {
     Release(step);
     root.Write("persistent/lua64/Updater.lua", fmt::format(kKiller, step) + updater);
     Play([this] { return GameMgr::instance->state == 1 && Lua("return killed") == "True"; });

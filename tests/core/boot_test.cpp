@@ -497,5 +497,59 @@ TEST_F(ScriptHostTest, AnUpdateMayDestroyItsOwnHost) {
   EXPECT_THAT(TakeErrors(), ElementsAre());
 }
 
+TEST_F(ScriptHostTest, CoroutinesResumeAndWrapAsLuaDefinesThem) {
+  Lua(R"(
+    local co = coroutine.create(function(a, b)
+      local c = coroutine.yield(a + b, "yielded")
+      return c, nil
+    end)
+    local _, sum, word = coroutine.resume(co, 1, 2)
+    same(sum, 3) same(word, "yielded")
+    same(select("#", coroutine.resume(co, "back")), 3)
+    local ok, message = coroutine.resume(co)
+    same(ok, false) same(message, "cannot resume dead coroutine")
+
+    local failing = coroutine.create(function() error({code = 7}) end)
+    ok, message = coroutine.resume(failing)
+    same(ok, false) same(message.code, 7)
+    local itself
+    itself = coroutine.create(function() return coroutine.resume(itself) end)
+    same(select(3, coroutine.resume(itself)), "cannot resume running coroutine")
+    local outer
+    outer = coroutine.create(function()
+      return coroutine.resume(coroutine.create(function() return coroutine.resume(outer) end))
+    end)
+    same(select(4, coroutine.resume(outer)), "cannot resume running coroutine")
+    fails("coroutine expected", coroutine.resume, 5)
+
+    local counter = coroutine.wrap(function(n) while true do n = n + coroutine.yield(n) end end)
+    same(counter(1), 1) same(counter(2), 3)
+    local broken = coroutine.wrap(function() error("broken") end)
+    -- The place of the call comes before the place of the error.
+    local _, where = pcall(function() broken() end)
+    same(select(2, where:gsub("Lua:%d+: ", "")), 2)
+    assert(where:find("broken$"), where)
+    fails("cannot resume dead coroutine", broken)
+    fails("function expected", coroutine.wrap, 5)
+  )");
+}
+
+TEST_F(ScriptHostTest, CoroutinesNestedWithoutEndEndInAnErrorAndTheGameGoesOn) {
+  Lua(R"(
+    local function wrapped() return coroutine.wrap(wrapped)() end
+    local function resumed() return assert(coroutine.resume(coroutine.create(resumed))) end
+    frames = 0
+    function Hooks.Update()
+      frames = frames + 1
+      if frames == 1 then wrapped() elseif frames == 2 then resumed() end
+    end
+  )");
+  RunFrames(3);
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(HasSubstr("C stack overflow"), HasSubstr("C stack overflow"),
+                          HasSubstr("C stack overflow"), HasSubstr("C stack overflow")));
+  EXPECT_EQ(Lua("return frames"), "3");
+}
+
 }  // namespace
 }  // namespace Tessark

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <thread>
@@ -285,6 +286,64 @@ TEST_F(LoadingTest, ADownloadStopsAtTheLimitOfTheAppOrOfItsScript) {
   Lua("same(www.bytes.Length, 0) fails('negative', function() www.size_limit = -1 end)");
 }
 
+TEST_F(LoadingTest, ADownloadIntoAFileReplacesItWholeOrNotAtAll) {
+  root.Write("source", std::string(600, 's'));
+  server.On("told", [](Request) { return Reply{std::string(600, 't')}; });
+  server.On("cut", [](Request) {
+    return Reply{.stream = [](size_t offset) { return offset ? throw Error("cut") : "part"; },
+                 .length = 100};
+  });
+  server.On("missing", [](Request) { return Reply{"not here", 404}; });
+  server.On("slow", [this](Request) { return Halting(); });
+  Start();
+  SetGlobal("source", ToValue("file://" + root / "source"));
+  const struct {
+    const char* url;
+    const char* before;
+    const char* after;
+    const char* error;
+    std::string saved;
+  } cases[] = {
+      {"base .. 'told'", "www.www.file = dir .. 'saved'", "", "nil", std::string(600, 't')},
+      {"source", "www.www.file = dir .. 'saved'", "", "nil", std::string(600, 's')},
+      // The body may be whole before the script names the file.
+      {"base .. 'told'", "", "www.www.file = dir .. 'saved'", "nil", std::string(600, 't')},
+      {"base .. 'told'", "www.www.size_limit = 10 www.www.file = dir .. 'saved'", "", "limit",
+       "old"},
+      {"base .. 'cut'", "www.www.file = dir .. 'saved'", "", "closed", "old"},
+      {"base .. 'missing'", "www.www.file = dir .. 'saved'", "", "404", "old"},
+      {"base .. 'told'", "www.www.file = dir .. 'no/folder/saved'", "", "cannot write", "old"},
+      {"base .. 'told'", "", "www.www.file = dir .. 'no/folder/saved'", "cannot write", "old"}};
+  for (const auto& each : cases) {
+    root.Write("saved", "old");
+    Lua(fmt::format("www = WWWEx({}) {}", each.url, each.before));
+    RunUntil(*this, "www.isDone");
+    Lua(each.after);
+    EXPECT_THAT(Lua("return tostring(www.error)"), HasSubstr(each.error)) << each.url;
+    EXPECT_EQ(Files::Read(root / "saved"), each.saved) << each.url;
+    // A refused request keeps the server's answer only if it came before the file was named.
+    if (std::string_view(each.error) != "404") {
+      EXPECT_EQ(Lua("return #www.text"), each.saved == "old" ? "0" : "600") << each.url;
+    }
+    EXPECT_FALSE(Files::IsFile(root / "saved.part")) << each.url;
+  }
+  Lua(R"(fails("set once", function() www.www.file = dir .. "other" end)
+         fails("needs a path", function() WWWEx(base .. "told").www.file = "" end)
+         local cached = WWWEx.LoadFromCacheOrDownload(base .. "told", 1)
+         fails("kept in memory", function() cached.file = dir .. "other" end))");
+  // Once disposed of, a download leaves nothing, even when the rest of its body comes after.
+  std::filesystem::remove(root / "saved");
+  Lua("www = WWWEx(base .. 'slow') www.www.file = dir .. 'saved'");
+  RunUntil(*this, "www.bytesDownloaded == 500");
+  EXPECT_TRUE(Files::IsFile(root / "saved.part"));
+  Lua("www:Dispose()");
+  EXPECT_FALSE(Files::IsFile(root / "saved.part"));
+  Release();
+  Lua("www = WWWEx(base .. 'told')");
+  RunUntil(*this, "www.isDone");
+  EXPECT_FALSE(Files::IsFile(root / "saved"));
+}
+
 TEST_F(LoadingTest, EveryOtherKindOfFailureEndsInAnError) {
   root.Write("secret", "secret");
   const auto cut = [](size_t offset) -> std::string {
@@ -376,6 +435,16 @@ TEST_F(LoadingTest, ALargeDownloadIsHeldOnce) {
     // The margin is for the libraries' code and buffers.
     EXPECT_LT(copies, 1.1) << name;
   }
+  // Into a file, it is not held at all.
+  std::ofstream("/proc/self/clear_refs") << "5";
+  const size_t before = MemoryFigure("VmRSS");
+  Lua("www = WWWEx(base .. 'sized') www.www.file = dir .. 'large'");
+  RunUntil(*this, "www.isDone");
+  EXPECT_EQ(Lua("return tostring(www.error)"), "nil");
+  const double copies = static_cast<double>(MemoryFigure("VmHWM") - before) / kSize;
+  RecordProperty("into a file", std::to_string(copies));
+  EXPECT_LT(copies, 0.1);
+  EXPECT_EQ(std::filesystem::file_size(root / "large"), kSize);
 }
 
 }  // namespace

@@ -17,7 +17,9 @@ class CollisionCallBack : public ScriptComponent, public ContactListener2D {
   /// The messages carry the value that this had at the start, or at the last `SetTag`.
   std::optional<std::string> tag = "";
 
+  /// Sets the text that the messages carry as their "tag"; nil carries none.
   void SetTag(std::optional<std::string> text);
+  /// The text that the messages carry as their "tag".
   std::optional<std::string> GetTag() const { return tag; }
 
   static void Declare(Class<CollisionCallBack>& c);

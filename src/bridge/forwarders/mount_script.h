@@ -13,6 +13,7 @@ class MountScript : public ScriptComponent {
  public:
   /// Names the module; only the scripts read it.
   std::string script;
+  /// A text for the module; only the scripts read it.
   std::string param;
   /// Unique within the process.
   int guid = 0;

@@ -17,6 +17,8 @@ class PhysiceUtil : public HostObject {
   /// Casts through a screen point, and sends "physics.OnRaycast" with the hit or an empty one.
   void Raycast(float x, float y, float z);
 
+  /// Every collider that the ray from the origin along the direction meets within `length` world
+  /// units, nearest first, as an array of hits; empty when it meets none.
   std::vector<RaycastHit> RaycastAll(float origin_x, float origin_y, float origin_z,
                                      float direction_x, float direction_y, float direction_z,
                                      float length);

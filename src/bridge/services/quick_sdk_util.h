@@ -13,9 +13,13 @@ class QuickSDKUtil : public Channel::Listener {
   /// The scripts log in and pay through this.
   Shared<Channel::Sdk> sdk;
 
+  /// Sets the channel SDK's listener to this component and initialises the SDK; the result comes as
+  /// a "quick." message.
   void StartSDK();
 
+  /// A new, empty order to fill in and pass to the SDK's payment.
   Shared<Channel::OrderInfo> NewOrderInfo() { return Make<Channel::OrderInfo>(); }
+  /// A new, empty description of the player's role to fill in and pass to the SDK.
   Shared<Channel::GameRoleInfo> NewGameRoleInfo() { return Make<Channel::GameRoleInfo>(); }
 
   void onInitSuccess() override;

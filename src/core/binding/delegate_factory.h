@@ -12,7 +12,8 @@ namespace Tessark {
 /// `Wrap` for it to this table.
 class DelegateFactory {
  public:
-  /// A script error in the callback is reported once and dropped.
+  /// The host callback that calls `func` with the callback's arguments, for a member that takes
+  /// one. A script error in the callback is reported once and dropped.
   template <class Kind>
   static Shared<Kind> Wrap(Shared<LuaFunction> func) {
     return Delegate::Of<Kind>([func](std::span<const Value> arguments) { func->Apply(arguments); });

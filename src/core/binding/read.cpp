@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/binding/boundary.h"
+#include "core/binding/takes_nil.h"
 #include "core/binding/userdata.h"
 #include "core/lua/lua_string_buffer.h"
 #include "core/lua/lua_table.h"
@@ -236,6 +237,11 @@ Value GetArgument(lua_State* L, int position, const ValueType& type) {
       break;
   }
   return GetVarObject(L, position);
+}
+
+bool TakesNil(const ValueType& type) {
+  if (type.form != ValueType::kObject) return type.optional;
+  return type.optional && LuaTypeOf(type.type()) == LUA_TNONE;
 }
 
 Value GetTakenApart(lua_State* L, int position, int status, const ValueType& type) {

@@ -63,17 +63,29 @@ void Dispose(HostObject& object) {
 
 void Debugger::Declare(Class<Debugger>& c) {
   c.Name("Debugger").StaticTable();
+  /// Writes a plain line to the log: the first text, with "{0}", "{1}" and so on replaced by the
+  /// texts that follow it; other braces stay as they are.
   c.Method<&WriteLine<LogType::kLog>>("Log");
+  /// As `Log`, as a warning.
   c.Method<&WriteLine<LogType::kWarning>>("LogWarning");
+  /// As `Log`, as an error.
   c.Method<&WriteLine<LogType::kError>>("LogError");
 }
 
 void LuaHelper::Declare(Class<LuaHelper>& c) {
   c.Name("LuaHelper").StaticTable();
+  /// The class of that dotted name, as `GetClassType` gives it; raises an error when no class has
+  /// it.
   c.Method<&Named>("GetType");
+  /// The object's first component of the class of that dotted name, or nil.
   c.Method<&GetComponent>("GetComponent");
+  /// The first component of the class of that dotted name on the object or an active object below
+  /// it, or nil.
   c.Method<&GetComponentInChildren>("GetComponentInChildren");
+  /// The components of the class of that dotted name on the object and the active objects below it,
+  /// as an array, the object's own first.
   c.Method<&GetComponentsInChildren>("GetComponentsInChildren");
+  /// The transforms of the object's direct children, in order, as an array.
   c.Method<&GetAllChild>("GetAllChild");
   c.Method<&DelegateFactory::Wrap<EventAction>>("Action");
 }
@@ -99,11 +111,13 @@ bool TextObject::Equals(const HostObject& other) const {
 void TextObject::Declare(Class<TextObject>& c) {
   c.Name("Runtime.String").Base<HostObject>();
   c.Constructor<std::string>();
+  /// The text's length in bytes.
   c.Property("Length", [](TextObject& self) { return self.text_.size(); });
 }
 
 void Disposable::Declare(Class<Disposable>& c) {
   c.Name("Runtime.Disposable");
+  /// Runs the object's own `Dispose`; raises an error when its class has none for scripts.
   c.Method<&Dispose>("Dispose");
 }
 

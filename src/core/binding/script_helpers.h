@@ -33,6 +33,7 @@ void Declare(Enum<LuaEnumType>& e);
 /// A text as an object; it is accepted wherever a text is.
 class TextObject : public HostObject {
  public:
+  /// A host text of the script's text, for a member that takes one.
   explicit TextObject(std::string text) : text_(std::move(text)) {}
 
   std::string ToString() const override { return text_; }

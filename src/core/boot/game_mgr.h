@@ -28,40 +28,67 @@ class GameMgr : public ScriptComponent {
   /// Any other state above 0 starts the game.
   enum State { StateUpdater = 1, StateUpdaterBackup = 2, StateRecheck = 5, StateGameFallback = 10 };
 
+  /// The boot component of the running scene, or none before it is created.
   static inline Ref<GameMgr> instance;
+  /// Whether the host is a 64-bit program.
   static inline bool is_cpu64 = sizeof(void*) == 8;
 
+  /// Whether the first frame update still has to fit the UI canvas's scaler to the screen.
   bool wait_for_set_screen = true;
+  /// The screen's width in pixels before `SetScreenResolution` lowered it.
   int souce_screen_width = 0;
+  /// The screen's height in pixels before `SetScreenResolution` lowered it.
   int souce_screen_height = 0;
+  /// The width in pixels that `SetScreenResolution` chose; 0 while it kept the screen's.
   int fix_screen_width = 0;
+  /// The height in pixels that `SetScreenResolution` chose; 0 while it kept the screen's.
   int fix_screen_height = 0;
+  /// How far toward the design size, from 0 to 1, `SetScreenResolution` lowers the resolution.
   float cut_screen_ratio = 0.8f;
 
+  /// The log component that the boot made.
   Ref<OutLog> out_log;
+  /// The script host of the running state, which the scripts may replace.
   Shared<LuaScriptMgr> lua_mgr;
+  /// These are the managers that the boot component made beside itself, for the scripts.
   Ref<BundleMgr> bundle_mgr;
   Ref<ListenerMgr> listener_mgr;
+  /// The developer's manager, which times each script call and watches for endless loops; set in
+  /// the scene, none by default.
   Ref<DebugMgr> debug_mgr;
+  /// These are the managers that the boot component made beside itself, for the scripts.
   Ref<EffectMgr> effect_mgr;
   Ref<MoveMgr> move_mgr;
   Ref<AnimMgr> anim_mgr;
   Ref<QuickSDKUtil> quick_util;
-  /// Only the scripts read it.
+  /// The game's audio mixer, from the scene. Only the scripts read it.
   Shared<AudioMixer> audio_mixer;
 
+  /// The running state: 1 the updater, 2 its backup, any other above 0 the game; 0 before the
+  /// first.
   int state = 0;
   /// Above 0, the state that the next frame update switches to.
   int next_state = 0;
 
   /// The packaged configuration, in lines of key:value.
   Shared<TextAsset> app_config;
+  /// Whether the scripts are taken from the download folder even where a source folder of them
+  /// exists.
   bool force_update_lua = false;
+  /// Whether the bundles are updated even in an editor.
   bool force_update_bundle = false;
+  /// Whether the updater has to fetch scripts: set by `force_update_lua`, or when there is no
+  /// source folder.
   bool need_update_lua = false;
+  /// Whether the updater has to fetch bundles.
   bool need_update_bundle = false;
 
+  /// The address under which the updater finds what is published; the app's setting by default.
   std::string download_url = Settings::Current().download_url;
+  /// These are the folders of the start, each ending in "/": the packaged folder; where the
+  /// scripts are installed in the persistent folder; the platform's folder name on the server;
+  /// the developer's source folder of the scripts; the scripts' folder on the server and in the
+  /// packaged folder; and the same three for bundles, then the app's folder on the server.
   std::string stream_path;
   std::string lua_path;
   std::string platform_folder_name;
@@ -74,6 +101,8 @@ class GameMgr : public ScriptComponent {
   std::string svn_app_version_download_path;
 
   // Only the scripts use these; they are here to outlive the state switches.
+  /// These are kept for the scripts across the state switches, which start a fresh host: what
+  /// the updater learnt of the versions, the server and the SDK. The versions are -1 until set.
   bool is_lua_downloaded = false;
   std::string app_version;
   std::string svn_app_version;
@@ -84,11 +113,13 @@ class GameMgr : public ScriptComponent {
   double lua_version = -1;
   double bundle_version = -1;
 
+  /// Values that the scripts keep across the state switches, by name, with the host's defaults.
   Dictionary<std::string, Value> game_mgr_data{{"use_encrypt", ToValue("offest")},
                                                {"config_check", ToValue(false)},
                                                {"host_vserion", ToValue(2)},
                                                {"close_login_code", ToValue(0)},
                                                {"sdk_type", ToValue("quick")}};
+  /// UI texts by their originals, which `Util.TranslateUI` replaces them with.
   Dictionary<std::string, std::string> translation;
 
   /// Switches in the next frame update; 0 or less cancels a pending switch.
@@ -104,6 +135,8 @@ class GameMgr : public ScriptComponent {
   /// Lowers the render resolution toward the design size.
   void SetScreenResolution();
 
+  /// Sets up the UI placement helper from the scene: raises an error when the scene has no
+  /// "CanvasUI", or "GameMgr" no child "CanvasUIWorld".
   static void SetUIUtilInitParam();
 
   /// The first descendant with this name; each child comes before its own children.

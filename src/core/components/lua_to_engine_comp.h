@@ -9,6 +9,7 @@ namespace Tessark {
 /// Lets the scripts switch authored components on and off.
 class LuaToEngineComp : public ScriptComponent {
  public:
+  /// The components that `SetCompEnabled(on)` switches, as authored.
   Array<Ref<SwitchableComponent>> target_comps;
 
   /// Switches every one of `target_comps`.

@@ -33,10 +33,13 @@ void Util::CustomStream::Write(Bytes array, int offset, int count) {
 
 void Util::CustomStream::Declare(Class<CustomStream>& c) {
   c.Name("Tessark.Util.CustomStream").Base<HostObject>().MembersWithoutClassTable();
+  /// The file's length in bytes.
   c.Property<&CustomStream::length>("Length");
+  /// Where the next read starts, in bytes from the start of the file.
   c.Property<&CustomStream::position, &CustomStream::Seek>("Position", kScripted);
   c.Method<Pick<Bytes, int, int>(&CustomStream::Read)>("Read");
   c.Method<&CustomStream::Write>("Write");
+  /// Closes the file; every later call raises an error.
   c.Method<&CustomStream::Close>("Close");
 }
 

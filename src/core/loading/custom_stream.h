@@ -19,6 +19,8 @@ class Util::CustomStream : public FileStream {
                      false) {}
 
   size_t Read(std::span<uint8_t> block) override;
+  /// Reads up to `count` plain bytes into `array` from index `offset`, from any position, and
+  /// gives how many it read: 0 at the end of the file.
   int Read(Bytes array, int offset, int count);
 
   /// Scrambles the array in place and stores it. The key depends on the length of the file, so

@@ -25,6 +25,16 @@ int Panic(lua_State* L) {
   throw LuaScriptError("unprotected error in call to Lua API ({})", LuaState::PopErrorText(L));
 }
 
+/// Why `co` cannot be resumed from L, or null when it can: it has yielded, or not started yet.
+const char* UnresumableReason(lua_State* L, lua_State* co) {
+  if (co == L) return "cannot resume running coroutine";
+  if (lua_status(co) == LUA_YIELD) return nullptr;
+  if (lua_status(co) != 0 || lua_gettop(co) == 0) return "cannot resume dead coroutine";
+  // One with a frame is running, and waits for a coroutine that it has resumed.
+  lua_Debug frame;
+  return lua_getstack(co, 0, &frame) ? "cannot resume running coroutine" : nullptr;
+}
+
 int ReadField(lua_State* L) {
   lua_settop(L, 2);
   lua_gettable(L, 1);
@@ -89,6 +99,28 @@ bool LuaState::RefuseCall(lua_State* L, int arguments) {
   lua_pop(L, arguments + 1);
   lua_pushliteral(L, "C stack overflow");
   return false;
+}
+
+int LuaState::Resume(lua_State* L, lua_State* co, int arguments) {
+  const char* refusal = UnresumableReason(L, co);
+  if (!refusal && running_calls_ >= kMaxRunningCalls) refusal = "C stack overflow";
+  if (refusal) {
+    lua_pop(L, arguments);
+    lua_pushstring(L, refusal);
+    return -1;
+  }
+  if (!lua_checkstack(co, arguments)) luaL_error(L, "too many arguments to resume");
+  lua_xmove(L, co, arguments);
+  const ScopedValue running(running_calls_, running_calls_ + 1);
+  const int status = lua_resume(co, arguments);
+  if (status != 0 && status != LUA_YIELD) {
+    lua_xmove(co, L, 1);
+    return -1;
+  }
+  const int results = lua_gettop(co);
+  if (!lua_checkstack(L, results + 1)) luaL_error(L, "too many results to resume");
+  lua_xmove(co, L, results);
+  return results;
 }
 
 void LuaState::CallOrThrow(lua_State* L, int arguments, int results, int handler) {

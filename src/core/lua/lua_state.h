@@ -73,6 +73,11 @@ class LuaState : public std::enable_shared_from_this<LuaState> {
   /// Pushes the message handler of every protected call. In line, in protected_call.h.
   inline void PushMessageHandler(lua_State* L);
 
+  /// Resumes the coroutine `co` with the top `arguments` values of L, as `coroutine.resume` does,
+  /// within the limit that `PCall` keeps: each resume nests on the C stack. Gives how many values
+  /// the coroutine yielded or returned, now on L; or -1 with the error value on L.
+  int Resume(lua_State* L, lua_State* co, int arguments);
+
   /// Throws a `LuaScriptError` for a failure.
   void CallOrThrow(lua_State* L, int arguments, int results, int handler = 0);
 
@@ -87,7 +92,8 @@ class LuaState : public std::enable_shared_from_this<LuaState> {
   static std::string PopErrorText(lua_State* L);
 
  private:
-  /// Keeps a chain of script and host calls well within the main thread's stack.
+  /// Keeps a chain of script and host calls, and of coroutines resumed, well within the main
+  /// thread's stack.
   static constexpr int kMaxRunningCalls = 160;
 
   static LuaState& Search(lua_State* L);

@@ -9,6 +9,9 @@ class LuaState;
 /// Chooses the optional native modules of the next script host.
 class Const : public HostObject {
  public:
+  /// These say whether the next script host gets "protobuf.c", "lpeg", "pb" and "cjson" with
+  /// "cjson.safe" in `package.loaded`; the SQLite switch changes nothing, as there is no such
+  /// module. All are true at first.
   static inline bool UsePbc = true;
   static inline bool UseLpeg = true;
   static inline bool UsePbLua = true;

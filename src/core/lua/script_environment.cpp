@@ -74,6 +74,40 @@ int UnlessCFunction(lua_State* L) {
   return lua_gettop(L);
 }
 
+/// `coroutine.resume`. The runtime's own nests without a limit, until the C stack overflows.
+int Resume(lua_State* L) {
+  lua_State* co = lua_tothread(L, 1);
+  luaL_argcheck(L, co, 1, "coroutine expected");
+  const int results = LuaState::From(L).Resume(L, co, lua_gettop(L) - 1);
+  const int values = results >= 0 ? results : 1;
+  lua_pushboolean(L, results >= 0);
+  lua_insert(L, -values - 1);
+  return values + 1;
+}
+
+/// A function of `coroutine.wrap`, which resumes the coroutine in its upvalue.
+int ResumeWrapped(lua_State* L) {
+  const int results =
+      LuaState::From(L).Resume(L, lua_tothread(L, lua_upvalueindex(1)), lua_gettop(L));
+  if (results >= 0) return results;
+  // As for any error, the place of the call comes first.
+  if (lua_isstring(L, -1)) {
+    luaL_where(L, 1);
+    lua_insert(L, -2);
+    lua_concat(L, 2);
+  }
+  return lua_error(L);
+}
+
+int Wrap(lua_State* L) {
+  luaL_checktype(L, 1, LUA_TFUNCTION);
+  lua_State* co = lua_newthread(L);
+  lua_pushvalue(L, 1);
+  lua_xmove(L, co, 1);
+  lua_pushcclosure(L, Boundary<ResumeWrapped>, 1);
+  return 1;
+}
+
 /// Static destructors must not run under a live engine.
 int Exit(lua_State* L) {
   const bool is_flag = lua_isboolean(L, 1);
@@ -95,6 +129,11 @@ void OpenScriptEnvironment(LuaState& state) {
     lua_pushcclosure(L, UnlessCFunction, 1);
     lua_setfield(L, -2, name);
   }
+  lua_getglobal(L, "coroutine");
+  lua_pushcfunction(L, Boundary<Resume>);
+  lua_setfield(L, -2, "resume");
+  lua_pushcfunction(L, Boundary<Wrap>);
+  lua_setfield(L, -2, "wrap");
   lua_getglobal(L, "os");
   lua_pushcfunction(L, Boundary<Exit>);
   lua_setfield(L, -2, "exit");

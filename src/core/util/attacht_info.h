@@ -9,10 +9,13 @@ namespace Tessark {
 
 /// A key and a value of node information, either of which may be none.
 struct AttachtInfoKeyValue : HostObject {
+  /// The entry's key; may be nil.
   std::optional<std::string> key;
+  /// The entry's value; may be nil.
   std::optional<std::string> value;
 
   AttachtInfoKeyValue() = default;
+  /// An entry of key `k` and value `v`.
   AttachtInfoKeyValue(std::optional<std::string> k, std::optional<std::string> v)
       : key(std::move(k)), value(std::move(v)) {}
 
@@ -24,8 +27,10 @@ class AttachtInfo : public ScriptComponent {
  public:
   using Text = std::optional<std::string>;
 
+  /// The entries, as authored or set.
   List<Shared<AttachtInfoKeyValue>> param;
 
+  /// The value of the first entry with the key, or nil.
   Text GetValue(const Text& key);
 
   /// No value removes every entry with the key.

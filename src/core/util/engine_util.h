@@ -12,6 +12,7 @@ namespace Tessark {
 /// Layers, captures and texture resizing for the scripts.
 class EngineUtil : public HostObject {
  public:
+  /// Puts the object and all below it in `layer`; inactive ones only with `includeInactive`.
   static void SetObjAndAllChildLayer(SceneObject& obj, int layer, bool includeInactive);
 
   /// Saves the screen image as PNG at the end of the frame. A relative path starts in the

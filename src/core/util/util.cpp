@@ -37,27 +37,43 @@ void CollectGarbage() {
 }
 
 void DeclareFactories(Class<Util>& c) {
+  /// A new, empty host list of texts.
   c.Static("GetStringNewList", [] { return List<std::string>(); });
+  /// A new, empty host list of numbers.
   c.Static("GetFloatNewList", [] { return List<float>(); });
+  /// A new, empty host dictionary from texts to texts, which keeps the order of insertion.
   c.Static("NewStringStringDictionary", [] { return Dictionary<std::string, std::string>(); });
+  /// A new, empty host dictionary from texts to any values.
   c.Static("NewStringObjectDictionary", [] { return Dictionary<std::string, Value>(); });
+  /// An array of `lenth` nils, up to 4,194,304 of them; more, or fewer than 0, raise an error.
   c.Method<&NewArray<std::optional<std::string>>>("NewStringArray");
+  /// An array of `lenth` nils for materials, within the same bounds.
   c.Method<&NewArray<Shared<Material>>>("NewMaterialArray");
+  /// An array of `lenth` zero vectors, within the same bounds.
   c.Method<&NewArray<Vector3>>("NewVector3Array");
+  /// The zero vector.
   c.Static("NewVector3", [] { return Vector3(); });
 }
 
 /// These have work to do only inside an authoring editor.
 void DeclareEditorMembers(Class<Util>& c) {
   using Text = std::optional<std::string>;
+  /// Gives the empty text here, outside an authoring editor.
   c.Static("GetAssetPath", [](const Value&) { return ""; });
+  /// Gives an array of one nil here, outside an authoring editor.
   c.Static("GetAssetReference", [](Text) { return TextArray{std::nullopt}; });
   c.Static("GetAssetReference", [](Text, bool) { return TextArray{std::nullopt}; });
+  /// Does nothing here, outside an authoring editor.
   c.Static("FindReferenceSprite", [](Text) {});
+  /// Gives the empty text here, outside an authoring editor.
   c.Static("GUIDToAssetPath", [](Text) { return ""; });
+  /// Gives an array of one nil here, outside an authoring editor.
   c.Static("GetTextureImporterSpritesheet", [](Text) { return TextArray{std::nullopt}; });
+  /// Gives the empty text here, outside an authoring editor.
   c.Static("GetTextureSize", [](Text) { return ""; });
+  /// Gives the empty text here, outside an authoring editor.
   c.Static("GetTextureInfo", [](Text, Text) { return ""; });
+  /// Runs nothing here, outside an authoring editor.
   c.Static("CMD", [](Text) {});
 }
 
@@ -118,14 +134,19 @@ void Util::Declare(Class<Util>& c) {
   c.Constructor<>();
   c.Field<&Util::lua_path>("lua_path");
   c.Field<&Util::lua_data_path>("lua_data_path");
+  /// Whether the host is a 64-bit program.
   c.Static("IsX64", [] { return sizeof(void*) == 8; });
+  /// The folder of downloaded bundles: "bundle" in the persistent folder.
   c.Static("GetBundlePath", [] { return Application::persistent_folder() + "/bundle"; });
   c.Method<&Util::LuaPath>("LuaPath");
   c.Method<&Util::GetMillisecond>("GetMillisecond");
   c.Method<&Util::GetTimeStamp>("GetTimeStamp");
   c.Method<&Util::GetLocalIPAddress>("GetLocalIPAddress");
   c.Method<&Util::LoadFromStreamAsync>("LoadFromStreamAsync");
+  /// Vibrates the phone; here it only logs that the device has no motor.
   c.Static("Vibrate", [] { Log::Info("Vibrate: this device has no motor"); });
+  /// Runs a full collection of the scripts' garbage, which frees the host objects that only dead
+  /// script values held.
   c.Method<&CollectGarbage>("HostGC");
   DeclareEncodings(c);
   DeclareFiles(c);

@@ -49,27 +49,36 @@ class Util : public HostObject {
 
   // Hashes and encodings.
 
+  /// The MD5 of a text or an array of bytes, in 32 lowercase hexadecimal digits.
   static std::string md5(std::string_view source);
+  /// The MD5 of a file's bytes, in 32 lowercase hexadecimal digits; raises "md5file() fail" with
+  /// the reason when the file cannot be read.
   static std::string md5file(const std::string& file);
-  /// In uppercase digits, unlike the other hashes.
+  /// The SHA-256 of a text, in 64 hexadecimal digits: uppercase, unlike the other hashes.
   static std::string Sha256(std::string_view data);
 
-  /// Combines a text with a repeated key by exclusive-or.
+  /// Combines a text with a repeated key by exclusive-or, as an array of bytes; an empty key
+  /// raises an error unless the text is empty too.
   static Bytes Tools1(std::string_view text, std::string_view k);
-  /// The way back, which also changes the array.
+  /// The way back, to UTF-8 text, which also changes the array in place.
   static std::string Tools2(Bytes a, std::string_view k);
 
   // Files and folders.
 
   /// Throws, and leaves the file alone, unless the download has succeeded.
   static void WriteWWWToFile(const std::string& file_name, Download& www);
+  /// Deletes the file; nothing there is no error, but a file that cannot be deleted raises one.
   static void DeleteFile(const std::string& file_name);
+  /// Copies a file; raises an error when `to` exists and `overwrite` is false, or when it fails.
   static void CopyFile(const std::string& from, const std::string& to, bool overwrite);
-  /// Copies what `from` holds into `to`, replacing files.
+  /// Copies what `from` holds into `to`, replacing files; raises an error when `from` is no
+  /// folder. `to` may lie inside `from`.
   static void CopyFolder(std::string from, std::string to);
+  /// The paths of the folder's files, as an array; raises an error when it cannot be listed.
   static std::vector<std::string> GetFiles(const std::string& path);
+  /// The paths of the folders in the folder, as an array; raises an error as `GetFiles` does.
   static std::vector<std::string> GetDirectories(const std::string& path);
-  /// The folder's own files, and then those of each folder in it.
+  /// The folder's own files, and then those of each folder in it, as an array of paths.
   static std::vector<std::string> GetDirectorieAllFiles(const std::string& path);
   /// Creates the folder and any missing parent; each that it makes survives a power loss once this
   /// returns.
@@ -77,8 +86,10 @@ class Util : public HostObject {
   /// Makes the folder's entries survive a power loss as they are now: the files and folders made,
   /// moved in, renamed or deleted there since it was last synced.
   static void SyncFolder(const std::string& path);
+  /// Deletes the folder and all that it holds; raises an error when it is no folder.
   static void DeleteDirectory(const std::string& path);
-  /// In tenths of microseconds since 1601.
+  /// When the file or folder was last written, in tenths of microseconds since 1601; raises an
+  /// error when it is missing.
   static int64_t GetLastWriteTime(const std::string& path);
   /// Whether the file cannot be opened alone, for whatever reason.
   static bool IsFileInUse(const std::string& fileName);
@@ -95,8 +106,10 @@ class Util : public HostObject {
   static std::vector<Ref<AttachtInfo>> GetAttachtInfoInChildren(SceneObject& g,
                                                                 std::string_view str,
                                                                 bool recursion);
+  /// Puts the object and all below it, inactive ones too, in `layer`.
   static void SetGameObjAllLayer(SceneObject& g, int layer);
-  /// Clears the distances of all other layers.
+  /// Sets the camera's cull distance of `layer`, 0 … 31, to `distance` in world units, and clears
+  /// the distances of all other layers.
   static void SetCameraLayerCullDistances(Camera& cam, int layer, float distance);
 
   /// Has work to do only inside an authoring editor, like those that the declaration lists.

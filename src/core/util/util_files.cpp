@@ -133,23 +133,35 @@ bool Util::IsFileInUse(const std::string& fileName) {
 
 void Util::DeclareFiles(Class<Util>& c) {
   using Path = const std::string&;
+  /// Whether the path is a file, false for a folder or nothing.
   c.Method<&Files::IsFile>("IsFileExists");
+  /// The file's text, UTF-8 unless a byte-order mark names another encoding; raises an error
+  /// when it cannot be read.
   c.Static("ReadFile", [](Path file) { return DecodeMarkedText(Files::Read(file)); });
+  /// The file's bytes as a text buffer; raises an error when it cannot be read.
   c.Static("ReadBinaryFile", [](Path file) { return Make<LuaStringBuffer>(Files::Read(file)); });
+  /// The file's bytes as an array; raises an error when it cannot be read.
   c.Static("ReadAllBytes", [](Path file) { return ToBytes(Files::Read(file)); });
+  /// Creates or replaces the file with the text; raises an error when it cannot be written
+  /// whole, as in a missing folder.
   c.Method<&Files::Write>("WriteFile");
+  /// Replaces the file with the buffer's bytes, as `WriteFile` does.
   c.Static("WriteBinaryFile",
            [](Path file, LuaStringBuffer& content) { Files::Write(file, ToText(content.buffer)); });
+  /// Replaces the file with the array's bytes, as `WriteFile` does.
   c.Static("WriteBinaryFile2", [](Path file, const Bytes& b) { Files::Write(file, ToText(b)); });
   c.Method<&Util::WriteWWWToFile>("WriteWWWToFile");
   // The plain writes cost no sync of the device. These replace a file so that it is, even after
   // a power loss, either as it was or whole, which is what an updater's lists need.
+  /// Replaces the file with the text, or a download's content, so that even after a power loss
+  /// it is either as it was or whole; raises an error when it cannot be written.
   c.Method<&Files::WriteAtomically>("WriteFileAtomically");
   c.Static("WriteFileAtomically",
            [](Path file, Download& www) { Files::WriteAtomically(file, www.Content()); });
   c.Method<&Util::DeleteFile>("DeleteFile");
   c.Method<&Util::CopyFile>("CopyFile");
   c.Method<&Util::CopyFolder>("CopyFolder");
+  /// Whether the path is a folder.
   c.Method<&Files::IsFolder>("IsDirectoryExists");
   c.Method<&Util::GetFiles>("GetFiles");
   c.Method<&Util::GetDirectories>("GetDirectories");

@@ -55,13 +55,16 @@ void Util::SetCameraLayerCullDistances(Camera& cam, int layer, float distance) {
 
 void Util::DeclareScene(Class<Util>& c) {
   c.Method<&Util::TranslateUI>("TranslateUI");
+  /// Whether a UI element of the UI layer lies under the pointer.
   c.Static("IsRayUI", [] { return IsRayByType(kUiLayer); });
   c.Method<&Util::IsRayByType>("IsRayByType");
   c.Method<&Util::GetAttachtInfoInChildren>("GetAttachtInfoInChildren");
   c.Method<&Util::SetGameObjAllLayer>("SetGameObjAllLayer");
   c.Method<&Util::SetCameraLayerCullDistances>("SetCameraLayerCullDistances");
+  /// The transposer beside a virtual camera, or nil.
   c.Static("GetVircamTransposer",
            [](VirtualCamera& v) { return v.object().GetComponent<Transposer>(); });
+  /// The composer beside a virtual camera, or nil.
   c.Static("GetVircamComposer",
            [](VirtualCamera& v) { return v.object().GetComponent<Composer>(); });
 }

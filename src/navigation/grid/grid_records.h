@@ -14,9 +14,12 @@ namespace Tessark {
 
 /// What stands on a cell of a grid that a script searches itself.
 struct AStarGridUnit : HostObject {
+  /// The kind of ground that the unit stands for, which the script's weights look up.
   int grid_type;
+  /// How the unit moves, such as "fly", which crosses anything; may be nil.
   std::optional<std::string> move_type;
 
+  /// A unit of this kind of ground and way of moving.
   AStarGridUnit(int grid_type, std::optional<std::string> move_type)
       : grid_type(grid_type), move_type(std::move(move_type)) {}
 
@@ -25,8 +28,11 @@ struct AStarGridUnit : HostObject {
 
 /// The outcome of a script's own search: whether a path was found, its cost and its cells.
 struct AStarResult : HostObject {
+  /// Whether the search reached its end.
   bool is_found = false;
+  /// The cost of the path.
   float total_weight = 0;
+  /// The cells of the path as an array of (row, column), or nil.
   std::optional<Array<Vector2>> path;
 
   static void Declare(Class<AStarResult>& c);

@@ -9,6 +9,7 @@ namespace Tessark {
 /// leaves clears the flag.
 class Map3dCheckIsWall : public ScriptComponent, public TriggerListener {
  public:
+  /// Whether a "Player" is inside the trigger.
   bool is_wall = false;
 
   static void Declare(Class<Map3dCheckIsWall>& c);

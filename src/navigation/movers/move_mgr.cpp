@@ -62,7 +62,9 @@ void MoveMgr::Declare(Class<MoveMgr>& c) {
   c.Method<&MoveMgr::Follow>("Follow");
   c.Method<&MoveMgr::StopFollow>("StopFollow");
   // Scripts rely on these two only following, without turning the object.
+  /// The same as `Follow`: the object copies the other's position, and does not turn to it.
   c.Method<&MoveMgr::Follow>("LookAt");
+  /// The same as `StopFollow`.
   c.Method<&MoveMgr::StopFollow>("StopLookAt");
   c.Field<&MoveMgr::move_list>("move_list", kScripted);
   c.Field<&MoveMgr::follow_list>("follow_list", kScripted);

@@ -22,9 +22,14 @@ class NodePath : public ScriptComponent {
 /// Marks a node, so that scripts can find it on its path by its index.
 class NodeBehaviour : public ScriptComponent {
  public:
+  /// The path that the node belongs to; as the node starts, it adds itself to the path's
+  /// `nodesBehaviour`.
   Ref<FollowPath> path;
+  /// The node's index on its path, by which `GetNodeBehaviour` finds it.
   int node = 0;
+  /// For the game's own use: the host reads neither.
   float waitTime = 0;
+  /// For the game's own use: the host reads neither.
   float speed = 0;
 
   static void Declare(Class<NodeBehaviour>& c);

@@ -36,6 +36,7 @@ struct ClipEvent {
 /// Values over time for the fields of an object and its descendants.
 class AnimationClip : public Asset {
  public:
+  /// Whether the clip starts over at its end; otherwise it holds its last pose.
   bool loop = false;
   std::vector<ClipEvent> events;
 

@@ -45,6 +45,7 @@ class Animator : public SwitchableComponent {
   /// By name, with their first values; a switch is 0 or 1.
   Dictionary<std::string, float> parameters;
   std::vector<AnimatorTransition> transitions;
+  /// How fast every state plays, as a multiple of its own speed.
   float speed = 1;
 
   const std::vector<AnimatorState>& states() const { return states_; }
@@ -62,6 +63,8 @@ class Animator : public SwitchableComponent {
   /// Enters the state at this share of its clip. With `speed` 0 that scrubs the clip.
   void PlayAt(int state_hash, float normalized_time);
 
+  /// Fades from the state that it is in to the state of this name over `seconds`.
+  /// Fades from the state that it is in to the state of this name over `seconds`.
   void CrossFade(const std::string& name, float seconds);
 
   float GetFloat(const std::string& name) { return Parameter(name); }

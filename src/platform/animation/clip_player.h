@@ -25,11 +25,13 @@ class ClipPlayer : public SwitchableComponent {
 
   /// Stops the others; the clip starts over unless it is playing.
   void Play(const std::string& name);
+  /// Fades the clip of this name in, and the others out, over `seconds`.
   void CrossFade(const std::string& name, float seconds);
 
   /// Fades one clip to `weight` and leaves the others alone.
   void Blend(const std::string& name, float weight, float seconds);
 
+  /// Stops every clip where it is.
   void Stop() { blender_.Stop(); }
   bool is_playing() const { return blender_.IsPlaying(); }
 

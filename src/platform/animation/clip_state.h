@@ -12,11 +12,14 @@ class SceneObject;
 /// weight, until another takes over.
 class ClipState : public HostObject {
  public:
+  /// The name under which the player knows the clip.
   const std::string name;
+  /// The clip that it plays.
   const Shared<AnimationClip> clip;
 
   /// Seconds into the clip.
   float time = 0;
+  /// How fast it plays, as a multiple of the clip's own speed.
   float speed = 1;
 
   ClipState(std::string name, Shared<AnimationClip> clip)

@@ -20,6 +20,7 @@ float SlopeBetween(const CurveKey& a, const CurveKey& b) {
 
 void CurveKey::Declare(Class<CurveKey>& c) {
   c.Name("Engine.CurveKey");
+  /// A key of `time` and `value`, with smooth slopes, or with its in and out slopes too.
   c.Constructor<float, float>();
   c.Constructor<float, float, float, float>();
   c.Field<&CurveKey::time>("time");
@@ -82,6 +83,7 @@ float Curve::SmoothSlope(size_t index) const {
 
 void Curve::Declare(Class<Curve>& c) {
   c.Name("Engine.Curve").Base<HostObject>();
+  /// A curve without keys, which is 0 everywhere, or one through the array of keys.
   c.Constructor<>();
   c.Constructor<std::vector<CurveKey>>();
   c.Property<&Curve::keys, &Curve::set_keys>("keys");

@@ -9,7 +9,9 @@ namespace Engine {
 
 /// A point of a curve. A slope that is left out follows the neighbouring keys smoothly.
 struct CurveKey {
+  /// Where the key is, in the curve's time.
   float time = 0;
+  /// The curve's value there.
   float value = 0;
   std::optional<float> in_slope;
   std::optional<float> out_slope;

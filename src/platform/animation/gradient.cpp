@@ -6,6 +6,7 @@ namespace Engine {
 
 void GradientKey::Declare(Class<GradientKey>& c) {
   c.Name("Engine.GradientKey");
+  /// A key of this colour at this time.
   c.Constructor<float, Color>();
   c.Field<&GradientKey::time>("time");
   c.Field<&GradientKey::color>("color");

@@ -9,7 +9,9 @@ namespace Engine {
 
 /// One colour of a gradient, at a time from 0 to 1.
 struct GradientKey {
+  /// Where the key is, from 0 to 1.
   float time = 0;
+  /// The gradient's colour there.
   Color color = kWhite;
 
   static void Declare(Class<GradientKey>& c);

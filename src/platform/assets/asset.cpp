@@ -28,6 +28,7 @@ void Asset::Declare(Class<Asset>& c) {
 void TextAsset::Declare(Class<TextAsset>& c) {
   c.Name("Engine.TextAsset").Base<Asset>();
   c.Field<&TextAsset::text>("text");
+  /// The file's bytes, as a new array.
   c.Property("bytes", [](TextAsset& self) { return ToBytes(self.text); });
 }
 

@@ -9,6 +9,7 @@ namespace Engine {
 /// Data that objects share: it is loaded or made once, and freed when nothing holds it.
 class Asset : public Object {
  public:
+  /// The asset's name: its file's, without folder or extension, unless set.
   const std::string& name() const override { return name_; }
   void set_name(std::string name) override { name_ = std::move(name); }
 
@@ -35,6 +36,7 @@ class Asset : public Object {
 /// The bytes of a file.
 class TextAsset : public Asset {
  public:
+  /// The file's bytes, as a text.
   std::string text;
 
   static void Declare(Class<TextAsset>& c);

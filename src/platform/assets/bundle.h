@@ -15,7 +15,9 @@ class Bundle : public Asset, public AssetSource {
   explicit Bundle(ArchiveFiles files) : files_(std::move(files)) {}
 
   std::string Read(const std::string& path) override;
+  /// Whether the bundle holds a file of this path.
   bool Contains(const std::string& path) const { return files_.contains(path); }
+  /// The paths of the bundle's files, as an array.
   std::vector<std::string> GetPaths() const;
 
   /// Frees the files. What has been loaded from them stays, unless `destroy_loaded`.

@@ -17,10 +17,12 @@ class BundleRequest : public HostObject {
   static Shared<BundleRequest> Start(const Shared<Stream>& stream);
 
   bool IsDone() const { return bundle_ || error_; }
+  /// From 0 to 1; 1 once the request is done.
   float progress() const { return IsDone() ? 1 : progress_; }
 
   /// None until the request is done, and after a failure.
   Shared<Bundle> bundle() const { return bundle_; }
+  /// Why the bundle could not be loaded, or nil.
   const std::optional<std::string>& error() const { return error_; }
 
   static void Declare(Class<BundleRequest>& c);

@@ -13,6 +13,7 @@ class MixerGroup : public Asset {
  public:
   /// In decibels; -80 and less is silence.
   float volume = 0;
+  /// The speed of what plays into it, which raises the pitch with it; 1 as recorded.
   float pitch = 1;
   /// The names under which the mixer exposes the two values, if any.
   std::string exposed_volume;

@@ -65,10 +65,19 @@ void WriteAtomically(const std::string& path, std::string_view bytes) {
   const std::string temporary = CheckPath(path) + ".tmp";
   try {
     if (fsync(fileno(Store(temporary, bytes).get())) != 0) ThrowSystemError("write", temporary);
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) ThrowSystemError("replace", path);
   } catch (const std::exception&) {
     std::remove(temporary.c_str());
     throw;
+  }
+  ReplaceWithSynced(temporary, path);
+}
+
+void ReplaceWithSynced(const std::string& temporary, const std::string& path) {
+  if (std::rename(CheckPath(temporary).c_str(), CheckPath(path).c_str()) != 0) {
+    const int reason = errno;
+    std::remove(temporary.c_str());
+    errno = reason;
+    ThrowSystemError("replace", path);
   }
   // Until its folder is synced, the renamed file may not be there after a power loss.
   SyncFolder(std::filesystem::path(path).parent_path());

@@ -18,6 +18,11 @@ void Write(const std::string& path, std::string_view bytes);
 /// complete, and once this returns it stays complete. A failure leaves the file as it was.
 void WriteAtomically(const std::string& path, std::string_view bytes);
 
+/// Puts a temporary file that has been synced in the place of `path`, and syncs the folder, so that
+/// after a power loss the file at `path` is either as it was or the temporary's. Removes the
+/// temporary when that fails.
+void ReplaceWithSynced(const std::string& temporary, const std::string& path);
+
 /// Makes the folder's entries as they are now survive a power loss: the files and folders made,
 /// moved in, renamed or deleted there.
 void SyncFolder(const std::string& path);

@@ -40,6 +40,7 @@ class DebugConsole : public ScriptComponent {
 
   /// How many lines of the level have been received, those no longer kept included.
   int Count(Level level) const { return counts_.at(level); }
+  /// Forgets every line that the console has kept.
   void Clear();
 
   static void Declare(Class<DebugConsole>& c);

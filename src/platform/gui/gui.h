@@ -16,6 +16,7 @@ class Gui : public Service {
   /// Of the text.
   static Color color() { return Use<Gui>().color_; }
   static void set_color(const Color& color) { Use<Gui>().color_ = color; }
+  /// The size of the immediate GUI's text, in pixels.
   static float font_size() { return Use<Gui>().font_size_; }
   static void set_font_size(float size);
 

@@ -81,6 +81,7 @@ class Input : public Service {
   static Vector2 mouse_position() { return Use<Input>().mouse_position_; }
   /// How far the mouse and its wheel have moved in this frame.
   static Vector2 mouse_motion() { return Use<Input>().mouse_motion_; }
+  /// How far the wheel has turned in this frame, in notches; y is the usual wheel.
   static Vector2 wheel() { return Use<Input>().wheel_; }
 
   /// "Pressed" and "released" mean in this frame; a quick click is both.

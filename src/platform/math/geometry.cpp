@@ -36,6 +36,7 @@ bool Rect::Contains(const Vector2& point) const {
 void Rect::Declare(Class<Rect>& c) {
   c.Name("Engine.Rect");
   c.Constructor<>();
+  /// An empty rectangle at the origin, or one of x, y, width and height.
   c.Constructor<float, float, float, float>();
   c.Field<&Rect::x>("x");
   c.Field<&Rect::y>("y");

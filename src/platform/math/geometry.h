@@ -30,7 +30,9 @@ struct Ray {
 
 /// A box along the axes.
 struct Bounds {
+  /// The middle of the box.
   Vector3 center;
+  /// The box's extent along each axis.
   Vector3 size;
 
   Vector3 min() const { return center - size * 0.5f; }
@@ -41,15 +43,21 @@ struct Bounds {
 
 /// A rectangle from its lower left corner.
 struct Rect {
+  /// These are the lower left corner and the size.
   float x = 0;
   float y = 0;
   float width = 0;
   float height = 0;
 
+  /// The lower left corner.
   Vector2 min() const { return {x, y}; }
+  /// The upper right corner.
   Vector2 max() const { return {x + width, y + height}; }
+  /// The width and height.
   Vector2 size() const { return {width, height}; }
+  /// The middle.
   Vector2 center() const { return min() + size() * 0.5f; }
+  /// Whether the point lies inside, the lower and left edges included.
   bool Contains(const Vector2& point) const;
   bool operator==(const Rect&) const = default;
 

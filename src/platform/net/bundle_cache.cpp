@@ -36,12 +36,14 @@ Hash128 Hash128::Parse(std::string_view text) {
 
 void Hash128::Declare(Class<Hash128>& c) {
   c.Name("Engine.Hash128");
+  /// The version of 32 hexadecimal digits; anything else raises an error.
   c.Constructor([](std::string_view text) { return Parse(text); });
   c.Property("digits", [](Hash128& self) { return self.digits; });
 }
 
 void CachedBundle::Declare(Class<CachedBundle>& c) {
   c.Name("Engine.CachedBundle");
+  /// The bundle of this name and version.
   c.Constructor<std::string, Hash128>();
   c.Field<&CachedBundle::name>("name");
   c.Field<&CachedBundle::hash>("hash");

@@ -22,7 +22,9 @@ struct Hash128 {
 
 /// Names a bundle in the cache whatever address it comes from.
 struct CachedBundle {
+  /// The bundle's name in the cache, whatever its address.
   std::string name;
+  /// The version of the bundle that is wanted.
   Hash128 hash;
 
   static void Declare(Class<CachedBundle>& c);

@@ -149,6 +149,16 @@ void Download::set_size_limit(int64_t limit) {
       std::min({static_cast<uint64_t>(limit), ceiling, uint64_t{Transfer::kMaxBytes}});
 }
 
+void Download::set_file(std::string path) {
+  if (path.empty()) throw Error("a download's file needs a path");
+  if (!file_.empty()) throw Error("a download's file is set once");
+  if (transfer_->accept) throw Error("a cached bundle is kept in memory");
+  if (disposed_) throw Error("the download has been disposed of");
+  if (!bytes_.items().empty()) throw Error("the body has been taken from the download already");
+  file_ = std::move(path);
+  transfer_->WriteInto(file_);
+}
+
 float Download::progress() const {
   return IsDone() ? 1 : Fraction(transfer_->received, transfer_->expected);
 }
@@ -172,8 +182,19 @@ Download::Headers Download::response_headers() const {
   return headers;
 }
 
-const Bytes& Download::bytes() {
+void Download::TakeBody() {
   if (HasResults() && !transfer_->body.empty()) bytes_ = std::exchange(transfer_->body, {});
+}
+
+const Bytes& Download::bytes() {
+  TakeBody();
+  if (HasResults() && !transfer_->error && !file_.empty() && !file_read_) {
+    FileStream stream(file_);
+    std::vector<uint8_t> body(static_cast<size_t>(stream.length()));
+    body.resize(stream.Read(body));
+    bytes_ = std::move(body);
+    file_read_ = true;
+  }
   return bytes_;
 }
 
@@ -210,10 +231,11 @@ Shared<Bundle> Download::bundle() {
 }
 
 void Download::Dispose() {
-  bytes();
+  TakeBody();
   bytes_ = Bytes();
   bundle_.reset();
-  transfer_->cancelled = disposed_ = true;
+  disposed_ = true;
+  transfer_->Cancel();
 }
 
 void Download::Declare(Class<Download>& c) {
@@ -229,7 +251,10 @@ void Download::Declare(Class<Download>& c) {
   c.Property<&Download::upload_progress>("upload_progress");
   c.Property<&Download::priority, &Download::set_priority>("priority", kScripted);
   c.Property<&Download::size_limit, &Download::set_size_limit>("size_limit", kScripted);
+  c.Property<&Download::file, &Download::set_file>("file", kScripted);
   // So that a script's own deadlines can allow for it.
+  /// How long, in seconds, a download may go without moving a byte before it fails: app.json's
+  /// `download_stall_seconds`, 30 by default.
   c.Property<&StallSeconds>("stall_seconds");
   c.Property<&Download::error>("error");
   c.Property<&Download::response_headers>("response_headers");

@@ -36,7 +36,7 @@ class Download : public HostObject {
   /// Takes the bundle from the cache, or else downloads it and keeps it there.
   Download(std::string url, const CacheEntry& entry);
 
-  ~Download() override { transfer_->cancelled = true; }
+  ~Download() override { transfer_->Cancel(); }
 
   const std::string& url() const { return transfer_->request.url; }
   bool IsDone() const;
@@ -47,10 +47,18 @@ class Download : public HostObject {
   int64_t size_limit() const { return static_cast<int64_t>(transfer_->limit.load()); }
   void set_size_limit(int64_t limit);
 
+  /// Where the body goes as it arrives, in place of memory: the file is replaced once the whole
+  /// body has come and been synced, and stays as it was when the download fails. Empty for a body
+  /// held in memory. It can be set once, before the body is taken, and not for a cached bundle;
+  /// `bytes` then reads the file.
+  const std::string& file() const { return file_; }
+  void set_file(std::string path);
+
   /// From 0 to 1; 0 until the end when the server tells no size.
   float progress() const;
   float upload_progress() const;
 
+  /// How soon the background thread serves the transfer.
   DownloadPriority priority() const { return DownloadPriority{transfer_->priority.load()}; }
   void set_priority(DownloadPriority priority) { transfer_->priority = static_cast<int>(priority); }
 
@@ -58,8 +66,9 @@ class Download : public HostObject {
   /// that came with a status of 400 or more is kept.
   std::optional<std::string> error() const;
   Headers response_headers() const;
-  /// The download's own array, not a copy.
+  /// The download's own array, not a copy; a download into a file reads it the first time.
   const Bytes& bytes();
+  /// The content as UTF-8 text; empty until the download is done.
   std::string text();
 
   /// The bytes of a download that has succeeded; otherwise throws.
@@ -81,9 +90,13 @@ class Download : public HostObject {
   explicit Download(WebRequest request);
 
   bool HasResults() const { return !disposed_ && IsDone(); }
+  /// Moves a body held in memory into `bytes_`, once it is there whole.
+  void TakeBody();
 
   std::shared_ptr<Transfer> transfer_ = std::make_shared<Transfer>();
   bool disposed_ = false;
+  std::string file_;
+  bool file_read_ = false;
   Bytes bytes_;
   std::optional<Shared<Bundle>> bundle_;
 };

@@ -4,11 +4,15 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "platform/net/file_sink.h"
 
 namespace Engine {
 
@@ -23,7 +27,8 @@ struct WebRequest {
 };
 
 /// What a download shares with whoever fetches for it, who may be on another thread. The atomic
-/// members may be used at any time; the others are the fetcher's until `done`.
+/// members may be used at any time, and so may the functions; the others are the fetcher's until
+/// `done`.
 struct Transfer {
   /// As many bytes as an array that scripts reach can hold.
   static constexpr size_t kMaxBytes = std::numeric_limits<int>::max();
@@ -43,12 +48,18 @@ struct Transfer {
   std::atomic<bool> done = false;
 
   WebHeaders response_headers;
+  /// Empty once the body goes into a file.
   std::vector<uint8_t> body;
   std::optional<std::string> error;
 
-  /// Both throw for more bytes than `limit`.
+  /// Each does nothing once the transfer is done. Both throw for more bytes than `limit`.
   void Expect(uint64_t size);
   void Append(std::span<const uint8_t> block);
+
+  /// From now on the body goes into a sink on that file, what has arrived included, which is
+  /// committed when the transfer succeeds. A failure of the sink fails the transfer, also one that
+  /// is done.
+  void WriteInto(const std::string& file);
 
   void Succeed();
   /// Fails a transfer that is done with more bytes than a limit lowered meanwhile. Only the owner
@@ -56,9 +67,18 @@ struct Transfer {
   void EnforceLimit();
   /// Drops what has arrived, so that nobody takes a part for the whole.
   void Fail(std::string reason);
+  /// Ends with the server's answer to a request that it refused, which a sink does not take.
+  void Refuse(std::string reason);
+  /// Fails a transfer that is not done yet. Once this returns, its sink has no more effect.
+  void Cancel();
 
  private:
   void CheckSize(uint64_t size) const;
+  void FailLocked(std::string reason);
+
+  /// Guards the body and the sink against the two threads.
+  std::mutex mutex_;
+  std::unique_ptr<FileSink> sink_;
 };
 
 }  // namespace Engine

@@ -55,8 +55,7 @@ class Exchange {
     const long status = Info<long>(CURLINFO_RESPONSE_CODE);
     if (status < kFirstFailureStatus) return transfer_->Succeed();
     // The body is kept: it is whole, and often says what went wrong.
-    transfer_->error = fmt::format("HTTP status {}", status);
-    transfer_->done = true;
+    transfer_->Refuse(fmt::format("HTTP status {}", status));
   }
 
   /// Notes the progress, and gives up on a server that has stalled. Returns whether it is over.
@@ -106,7 +105,7 @@ class Exchange {
     Transfer& transfer = *self.transfer_;
     try {
       const auto announced = self.Info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
-      if (announced > 0 && transfer.body.empty()) transfer.Expect(announced);
+      if (announced > 0 && transfer.received == 0) transfer.Expect(announced);
       transfer.Append({reinterpret_cast<const uint8_t*>(data), size});
       return size;
     } catch (const std::exception& failure) {

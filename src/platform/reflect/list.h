@@ -194,8 +194,8 @@ struct Rest : std::vector<T> {};
 /// A vector is copied each way, and reaches the scripts as an array.
 template <class T>
 struct Convert<std::vector<T>> {
-  static constexpr ValueType kType{ValueType::kSequence, ValueKind::kObject, false, nullptr,
-                                   &Convert<T>::kType};
+  static constexpr ValueType kType{ValueType::kSequence, ValueKind::kObject, false,
+                                   &TypeOf<AnyArray>, &Convert<T>::kType};
   static Value To(std::vector<T> items) { return ToValue(Array<T>(std::move(items)).storage()); }
   static std::vector<T> From(const Value& value) {
     const Sequence& sequence = Sequence::Of(value);
@@ -208,6 +208,9 @@ struct Convert<std::vector<T>> {
 
 template <class T, class Kind>
 struct Convert<SharedSequence<T, Kind>> : Convert<std::vector<T>> {
+  /// Says whether scripts get a list or an array.
+  static constexpr ValueType kType{ValueType::kSequence, ValueKind::kObject, false, &TypeOf<Kind>,
+                                   &Convert<T>::kType};
   static Value To(const SharedSequence<T, Kind>& sequence) { return ToValue(sequence.storage()); }
   static SharedSequence<T, Kind> From(const Value& value) {
     if (auto same = As<SequenceOf<T, Kind>>(value.shared())) return SharedSequence<T, Kind>(same);

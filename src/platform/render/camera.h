@@ -19,16 +19,21 @@ class CameraSettings {
  public:
   static constexpr int kLayerCount = 32;
 
+  /// What the camera clears its picture to before drawing: a colour, by default, or nothing.
   ClearFlags clear_flags = ClearFlags::kSolidColor;
+  /// The colour that the camera clears to.
   Color background_color{0.1f, 0.12f, 0.16f, 1};
   /// One bit for each layer that it sees.
   int culling_mask = -1;
+  /// Whether the view is orthographic rather than perspective.
   bool orthographic = false;
   /// Half the height of an orthographic view.
   float orthographic_size = 5;
   /// Vertical, in degrees.
   float field_of_view = 60;
+  /// The distance from the camera, in world units, nearer than which nothing is drawn.
   float near_clip_plane = 0.3f;
+  /// The distance from the camera, in world units, beyond which nothing is drawn.
   float far_clip_plane = 1000;
   /// Cameras render from the lowest depth to the highest; at one depth, those with a texture first.
   float depth = 0;
@@ -70,8 +75,9 @@ class Camera : public SwitchableComponent, public CameraSettings {
   /// only the side that the plane's normal points to is drawn.
   Matrix4 CalculateObliqueMatrix(const Vector4& plane) const;
 
-  /// A viewport point has x and y from 0 to 1, a screen point has them in pixels, both from the
-  /// bottom left. z is the distance in front of the camera.
+  /// These convert points between the world, the viewport and the screen. A viewport point has x
+  /// and y from 0 to 1, a screen point has them in pixels, both from the bottom left. z is the
+  /// distance in front of the camera, in world units.
   Vector3 WorldToViewportPoint(const Vector3& point) const;
   Vector3 WorldToScreenPoint(const Vector3& point) const;
   Vector3 ViewportToWorldPoint(const Vector3& point) const;

@@ -204,15 +204,24 @@ void Mesh::Declare(Class<Mesh>& c) {
   c.Name("Engine.Mesh").Base<Asset>();
   c.Constructor<>();
   c.Method<&Mesh::Find>("Find");
+  /// The positions of the vertices, in the mesh's own space; copied each way as an array.
   DeclareChannel<Vector3, &Mesh::vertices, &Mesh::SetVertices>(c, "vertices");
+  /// A normal for each vertex, of length 1; `RecalculateNormals` makes them.
   DeclareChannel<Vector3, &Mesh::normals, &Mesh::SetNormals>(c, "normals");
+  /// A tangent for each vertex, with its handedness in w.
   DeclareChannel<Vector4, &Mesh::tangents, &Mesh::SetTangents>(c, "tangents");
+  /// A colour for each vertex; without them the vertices are white.
   DeclareChannel<Color, &Mesh::colors, &Mesh::SetColors>(c, "colors");
+  /// The first texture coordinates of each vertex.
   DeclareUvs<0>(c, "uv");
+  /// The second texture coordinates of each vertex.
   DeclareUvs<1>(c, "uv1");
+  /// The vertices' indexes, three to a triangle, of the first sub-mesh; a count that is no
+  /// multiple of 3, or an index beyond the vertices, raises an error.
   c.Property(
       "triangles", [](Mesh& self) { return self.triangles(); },
       [](Mesh& self, std::vector<int> indexes) { self.SetTriangles(indexes); });
+  /// The triangles' indexes of each sub-mesh, which each draws with a material of its own.
   c.Property(
       "sub_meshes", [](Mesh& self) { return self.sub_meshes_; },
       [](Mesh& self, std::vector<std::vector<int>> parts) {

@@ -70,6 +70,7 @@ void Component::Declare(Class<Component>& c) {
   c.Name("Engine.Component").Base<Object>();
   c.Property<&Component::object>("object");
   c.Property<&Component::transform>("transform");
+  /// The first component of the class on the same scene object, or nil.
   c.Method("GetComponent",
            [](Component& self, const Type& type) { return self.object().GetComponent(type); });
 }

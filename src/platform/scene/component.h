@@ -23,6 +23,7 @@ class Component : public Object {
  public:
   /// Neither is known yet inside a constructor; `OnCreate` is the place to set up.
   SceneObject& object() const { return *object_; }
+  /// The transform of its scene object.
   Transform& transform() const;
 
   bool enabled() const { return enabled_; }

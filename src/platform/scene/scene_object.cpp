@@ -236,6 +236,7 @@ void SceneObject::DestroyTree() {
 void SceneObject::Declare(Class<SceneObject>& c) {
   using S = SceneObject;
   c.Name("Engine.SceneObject").Base<Object>();
+  /// A new, active root of this name, "Object" without one, with only a transform.
   c.Constructor([](const std::string& name) { return New(name); });
   c.Constructor([] { return New("Object"); });
   c.Method<&S::Find>("Find");

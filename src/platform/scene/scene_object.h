@@ -14,7 +14,7 @@ namespace Engine {
 /// A named node of the scene with a transform and further components.
 class SceneObject final : public Object {
  public:
-  /// An active root.
+  /// A new, active root of this name, with only a transform.
   static Ref<SceneObject> New(std::string name);
 
   /// A root that stays inactive, with all below it, until `Release`: a template, or a tree that is
@@ -31,8 +31,10 @@ class SceneObject final : public Object {
 
   const std::string& name() const override { return name_; }
   void set_name(std::string name) override { name_ = std::move(name); }
+  /// Its transform, which every scene object has.
   Transform& transform() const { return *transform_; }
 
+  /// A word that groups objects, such as "MainCamera"; "Untagged" by default.
   std::string tag = "Untagged";
 
   /// From 0 to 31.
@@ -41,7 +43,9 @@ class SceneObject final : public Object {
 
   /// The object's own switch; `active_in_scene` also needs those of its ancestors.
   bool active() const { return active_; }
+  /// Whether it and all its ancestors are switched on, so that its components run.
   bool active_in_scene() const { return active_in_scene_; }
+  /// Switches the object on or off; its components are enabled or disabled before this returns.
   void SetActive(bool active);
 
   /// Lets a root survive scene loads.

@@ -33,6 +33,7 @@ class Scroller : public ScriptComponent, public EventHandler {
 
   Scroller();
 
+  /// The scroll position, counted in items from the first.
   double position() const { return position_; }
   void SetTotalCount(int count);
 

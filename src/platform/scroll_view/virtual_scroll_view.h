@@ -29,6 +29,7 @@ class VirtualScrollView : public ScriptComponent {
   float cell_spacing = 0.2f;
   /// The place of the item whose index is the scroll position.
   float selection_position = 0.5f;
+  /// Whether the items repeat without end in both directions.
   bool loop = false;
 
   void UpdatePosition(double position);

@@ -57,7 +57,9 @@ PushService& PushService::Get() { return Provided<PushService, LocalPushService>
 void PushService::Declare(Class<PushService>& c) {
   c.Name("Engine.Push").StaticTable();
   c.Static("Register", [] { Get().Register(); });
+  /// Replaces the tags under which the push service groups this device.
   c.Static("SetTags", [](const std::vector<std::string>& tags) { Get().SetTags(tags); });
+  /// Sets the name under which the push service knows this device.
   c.Static("SetAlias", [](const std::string& alias) { Get().SetAlias(alias); });
   c.Static("SendTestNotification",
            [](const std::string& json) { Get().SendTestNotification(json); });

@@ -46,10 +46,14 @@ class VideoPlayer : public ScriptComponent {
   /// With the player, and an error code that is 0 unless the event is an error.
   Event<VideoPlayer&, VideoEvent, int> events;
 
+  /// Opens the video file at the path inside the data folder; `events` tells when it is ready,
+  /// or an error.
   void Open(const std::string& path);
+  /// Closes the video and lets go of its frames.
   void Close();
   /// A video that is not ready yet starts when it is.
   void Play() { playing_ = true; }
+  /// Stops the video where it is; `Play` goes on from there.
   void Pause() { playing_ = false; }
 
   static void Declare(Class<VideoPlayer>& c);

@@ -48,9 +48,13 @@ struct Launch {
 /// The running app: its folders, none of which ends with a slash, its platform and its settings.
 class Application {
  public:
+  /// The app's data folder, as given to the runner.
   static const std::string& data_folder();
+  /// The folder that keeps what the app writes across runs: downloads, settings and logs.
   static const std::string& persistent_folder();
+  /// The data folder's "packaged" folder, which the updater unpacks from.
   static std::string packaged_folder();
+  /// The platform that the app runs as: android by default.
   static Platform platform();
   static const AppSettings& settings();
 

@@ -10,7 +10,9 @@ class Screen : public Service {
  public:
   static constexpr int kMaxSide = 8192;
 
+  /// The picture's width in pixels.
   static int width() { return Use<Screen>().width_; }
+  /// The picture's height in pixels.
   static int height() { return Use<Screen>().height_; }
 
   /// Each side is from 1 to `kMaxSide`.

@@ -12,11 +12,18 @@ class Time : public Service {
  public:
   static constexpr float kFixedStep = 0.02f;
 
+  /// The game time at the start of this frame, in seconds.
   static float time() { return static_cast<float>(Use<Time>().time_); }
+  /// The game time from the last frame to this one, in seconds; 1/60 in a headless run of a
+  /// given length.
   static float delta_time() { return Use<Time>().delta_time_; }
+  /// The time at the start of this frame without `time_scale`, in seconds.
   static float unscaled_time() { return static_cast<float>(Use<Time>().unscaled_time_); }
+  /// The time from the last frame to this one without `time_scale`, in seconds.
   static float unscaled_delta_time() { return Use<Time>().unscaled_delta_time_; }
+  /// The length of a fixed step: 0.02 s.
   static float fixed_delta_time() { return kFixedStep; }
+  /// The number of frames that have started, counting this one.
   static int frame_count() { return Use<Time>().frame_count_; }
 
   /// From 0 to 100; takes effect in the next frame.

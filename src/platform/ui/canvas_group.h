@@ -7,6 +7,7 @@ namespace Engine::UI {
 /// Fades or locks all UI on and below its object.
 class CanvasGroup : public SwitchableComponent {
  public:
+  /// The opacity of every graphic below it, 0 … 1, multiplied into their own.
   float alpha = 1;
   bool interactable = true;
   bool blocks_raycasts = true;

@@ -22,23 +22,25 @@ class RectTransform final : public Component {
   /// A new child object whose rectangle fills that of `parent`.
   static RectTransform& NewChild(SceneObject& parent, std::string name);
 
-  /// Two corners within the parent's rectangle, as fractions of it.
+  /// The lower left of two corners within the parent's rectangle, as fractions of it: (0, 0) is
+  /// the parent's lower left corner and (1, 1) its upper right.
   const Vector2& anchor_min() const { return anchor_min_; }
+  /// The upper right of the two corners, as fractions of the parent's rectangle.
   const Vector2& anchor_max() const { return anchor_max_; }
   void set_anchor_min(const Vector2& anchor) { Set(anchor_min_, anchor); }
   void set_anchor_max(const Vector2& anchor) { Set(anchor_max_, anchor); }
   void SetAnchors(const Vector2& min, const Vector2& max);
 
-  /// As a fraction of the rectangle itself.
+  /// The point that the transform's position is at, as a fraction of the rectangle itself.
   const Vector2& pivot() const { return pivot_; }
   void set_pivot(const Vector2& pivot) { Set(pivot_, pivot); }
 
-  /// How much larger the rectangle is than the space between its anchors.
+  /// How much larger the rectangle is than the space between its anchors, in units of the canvas.
   const Vector2& size_delta() const { return size_delta_; }
   void set_size_delta(const Vector2& delta) { Set(size_delta_, delta); }
   void SetSize(const Vector2& size);
 
-  /// The pivot's offset from its place between the anchors.
+  /// The pivot's offset from its place between the anchors, in units of the canvas.
   Vector2 anchored_position() const;
   void set_anchored_position(const Vector2& position);
 

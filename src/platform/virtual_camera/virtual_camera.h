@@ -8,6 +8,7 @@ namespace Engine {
 /// gives the main camera its pose and its field of view after every update.
 class VirtualCamera : public ScriptComponent {
  public:
+  /// The running virtual camera with the highest priority steers the camera.
   int priority = 10;
   float field_of_view = 60;
   /// What the `Transposer` beside it follows, and the `Composer` looks at.

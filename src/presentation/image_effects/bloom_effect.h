@@ -11,7 +11,9 @@ namespace Tessark {
 /// The settings of the bloom chain.
 class BloomParams : public HostObject {
  public:
+  /// The brightness above which a pixel glows, for the filter pass.
   float _Threshhold = 0.65f;
+  /// How strongly the glow is scaled, for the filter pass.
   float _Scaler = 1.06f;
   /// The weights of the four levels.
   Vector4 coeff{0.24f, 0.24f, 0.28f, 0.225f};
@@ -36,10 +38,13 @@ class BloomEffect : public ScriptComponent, public ImageEffect {
     BSC,
   };
 
+  /// The shader of the chain's passes, from which the material is made; without either the image is
+  /// copied.
   Shared<Shader> m_Shader;
+  /// The material of the chain's passes; made from `m_Shader` at the first image when it is none.
   Shared<Material> m_Material;
 
-  /// A material that is set already stays.
+  /// Makes `material` the chain's material; a material that is set already stays.
   void InitMaterial(Shared<Material> material);
 
   void SetParameters(float scaler, float threshhold);
@@ -66,10 +71,13 @@ class BloomEffect : public ScriptComponent, public ImageEffect {
 
   template <class T>
   static void DeclareMembers(Class<T>& c) {
+    /// The settings of the bloom, which the scripts may change while it runs.
     c.template Field<&T::parameters>("parameters");
     c.template Field<&T::m_Shader>("m_Shader");
     c.template Field<&T::m_Material>("m_Material");
     c.template Method<&T::InitMaterial>("InitMaterial");
+    /// Sets the glow's scale and, in the first form, the brightness threshold above which the
+    /// image glows, 0 … 1.
     c.template Method<Pick<float, float>(&T::SetParameters)>("SetParameters");
     c.template Method<Pick<float>(&T::SetParameters)>("SetParameters");
   }

@@ -9,7 +9,9 @@ namespace Tessark {
 /// where the profile overrides that parameter.
 class CustomSetPostProcessing : public ScriptComponent {
  public:
+  /// Sets the bloom's intensity; does nothing without a volume with a bloom.
   void SetIntensity(float value);
+  /// Sets the bloom's tint; does nothing without a volume with a bloom.
   void SetColor(const Color& set_color);
 
   static void Declare(Class<CustomSetPostProcessing>& c);

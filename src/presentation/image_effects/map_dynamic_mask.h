@@ -11,13 +11,21 @@ class MapDynamicMask : public ScriptComponent {
  public:
   static constexpr int kMaxIterations = 64;
 
+  /// The picture of the map's areas, one grey level to an area.
   Shared<Texture> _AreaTex;
+  /// The area that the mask shows.
   int _MaskOrder = 0;
+  /// The area that the mask shows grey.
   int _GrayOrder = 0;
+  /// The shader that picks the areas out of `_AreaTex`.
   Shared<Shader> m_Shader;
+  /// The shader of the blur.
   Shared<Shader> gaussianBlurShader;
+  /// How many times the mask is blurred, up to 64.
   int iterations = 3;
+  /// How far each blur pass spreads, in pixels of the smaller copy.
   float blurSpread = 0.6f;
+  /// By how much the mask is shrunk before it is blurred; below 1 it is not.
   int downSample = 2;
 
   /// Rebuilds the mask, unless an order is negative or both are as they were.

@@ -11,10 +11,15 @@ class MultiPostProcess : public BloomEffect {
   /// The settings of both steps, which scripts change through `parameters`.
   class Params : public BloomParams {
    public:
+    /// Whether the brightness, saturation and contrast step runs.
     bool _EnableBSC = false;
+    /// The brightness of that step: 1 leaves the image as it is.
     float _Brightness = 1;
+    /// The saturation of that step: 1 leaves the image as it is, 0 makes it grey.
     float _Saturation = 1;
+    /// The contrast of that step: 1 leaves the image as it is.
     float _Contrast = 1;
+    /// Whether the bloom step runs.
     bool _EnableBloom = false;
 
     static void Declare(Class<Params>& c);
@@ -22,6 +27,8 @@ class MultiPostProcess : public BloomEffect {
 
   Shared<Params> parameters = Make<Params>();
 
+  /// Draws `source` into `destination` with the brightness, saturation and contrast of
+  /// `parameters`.
   void BSCRenderImage(const Shared<RenderTexture>& source,
                       const Shared<RenderTexture>& destination);
 

@@ -7,8 +7,13 @@ namespace Tessark {
 /// The filter for a material that lets it rain on the image.
 class RainScreenFilter : public TimedScreenFilter {
  public:
+  /// The texture of the drops.
   Shared<Texture> Texture2;
+  /// Whether it rains; when not, the image is copied.
   bool effectEnable = false;
+  /// These are the shader's values, in its own units: how much of the rain shows, 0 … 1; how
+  /// dense it is; its slant; the drops' size; their speed; how much they bend the image; and
+  /// whether lightning flashes and drops run down the screen, each 1 or 0.
   float Fade = 1;
   float Intensity = 0.5f;
   float DirectionX = 0.12f;

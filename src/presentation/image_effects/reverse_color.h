@@ -7,6 +7,7 @@ namespace Tessark {
 /// The filter for a material that inverts the colours.
 class ReverseColor : public ScreenFilter {
  public:
+  /// Whether the colours are inverted; when not, the image is copied.
   bool effectEnable = true;
 
   static void Declare(Class<ReverseColor>& c);

@@ -9,6 +9,7 @@ namespace Tessark {
 /// Draws its camera's image through every pass of one material; without one it copies the image.
 class ScreenFilter : public ScriptComponent, public ImageEffect {
  public:
+  /// The material whose passes draw the image; none copies it.
   Shared<Material> material;
 
   void OnImage(const Shared<RenderTexture>& source, const Shared<RenderTexture>& destination) final;

@@ -9,9 +9,11 @@ namespace Tessark {
 /// "Player" is inside.
 class OrnamentFader : public ScriptComponent, public ContactListener2D {
  public:
+  /// The alpha of the ornament while it is faded, 0 … 1.
   float alpha_value = 0.5f;
   /// Whether the ornament is faded now.
   bool is_set_alpha = false;
+  /// The ornament: the parent of the object, taken at the start.
   Ref<SceneObject> parent_obj;
   /// Only kept for the scripts.
   float time = 0;

@@ -8,6 +8,7 @@ namespace Tessark {
 /// Fades an ornament of UI graphics, through a canvas group that it adds.
 class UpdateOrnamentAlpha : public OrnamentFader {
  public:
+  /// The canvas group that fades the ornament, added at the start.
   Ref<UI::CanvasGroup> canvas_group_comp;
 
   static void Declare(Class<UpdateOrnamentAlpha>& c);

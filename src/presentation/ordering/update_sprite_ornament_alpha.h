@@ -8,6 +8,7 @@ namespace Tessark {
 /// Fades an ornament of sprites, through their colours.
 class UpdateSpriteOrnamentAlpha : public OrnamentFader {
  public:
+  /// The sprite renderers that are faded, found at the start.
   List<Ref<SpriteRenderer>> sprite_list;
 
   /// Appends the sprite renderers on and below the object, inactive ones too, depth-first, to

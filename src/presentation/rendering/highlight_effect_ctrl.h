@@ -13,7 +13,9 @@ class HighlightEffectCtrl : public ScriptComponent {
   /// Authored, or else the one beside it.
   Ref<Highlight> highlight_effect;
 
+  /// Switches the highlight's glow on or off.
   void SetHighlighted(bool is_use) { highlight().set_highlighted(is_use); }
+  /// Switches the highlight component itself on or off.
   void SetEnabled(bool is_use) { highlight().set_enabled(is_use); }
 
   /// Each sends the message of its name to the object's other components.

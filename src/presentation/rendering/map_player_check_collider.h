@@ -12,19 +12,23 @@ namespace Tessark {
 /// the meshes that they hit have see-through copies of their materials, which fade frame by frame.
 class MapPlayerCheckCollider : public ScriptComponent {
  public:
+  /// What is kept in sight.
   Ref<Transform> target;
+  /// How far the rays reach, in world units.
   float length = 1000;
-  /// The occluders of the last frame and of this one.
+  /// These are the occluders of the last frame and of this one.
   List<Ref<SceneObject>> last_objs;
   List<Ref<SceneObject>> cur_objs;
-  /// From the object to the first ray's origin, and from there to the second's.
+  /// These are the offsets from the object to the first ray's origin, and from there to the
+  /// second's, in world units.
   Vector3 down_diff;
   Vector3 diff;
   /// Where the fade of all but leaves stops.
   float inner_alpha_base = 0.1f;
-  /// The see-through shaders for leaves and for everything else.
+  /// These are the see-through shaders for leaves and for everything else.
   Shared<Shader> shader;
   Shared<Shader> shader1;
+  /// Whether the rays are drawn, for debugging.
   bool is_show_line = false;
 
   /// These are only kept for the scripts.
@@ -39,6 +43,7 @@ class MapPlayerCheckCollider : public ScriptComponent {
   Shared<Material> mate;
   Shared<Shader> shader2;
 
+  /// Sets `target`.
   void SetTargetObj(Ref<Transform> target_obj) { target = target_obj; }
 
   /// Finds this frame's occluders, and swaps the materials of those that have come or gone.

@@ -18,11 +18,17 @@ class RealShadow : public ScriptComponent {
   static constexpr int layer_id = 10;
   static constexpr char layer_name[] = "RealShadow";
 
+  /// The object whose shadow is cast.
   Ref<SceneObject> target;
+  /// The shadow camera's transform, which follows the target.
   Ref<Transform> cam_trans;
+  /// The camera that renders the target's depth.
   Ref<Camera> cam;
+  /// The plane under the target that shows the shadow.
   Ref<Transform> plane_trans;
+  /// The plane's material, which projects `tex`.
   Shared<Material> mat;
+  /// The depth texture that the camera renders into.
   Shared<RenderTexture> tex;
   /// Only kept for the scripts.
   Vector3 offset;
@@ -39,6 +45,7 @@ class RealShadow : public ScriptComponent {
 
   /// The skinned meshes of the former target go to layer 0.
   void SetTarget(SceneObject& obj);
+  /// Sets how dark the shadow is, 0 … 1.
   void SetAlpha(float a) { mat->SetFloat("_Alpha", a); }
 
   static void Declare(Class<RealShadow>& c);

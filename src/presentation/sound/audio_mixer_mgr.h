@@ -10,6 +10,7 @@ namespace Tessark {
 /// The scripts' way to an authored mixer.
 class AudioMixerMgr : public ScriptComponent {
  public:
+  /// The authored mixer; the members raise an error without one.
   Shared<AudioMixer> audio_mixer;
 
   /// Routes the source to the first group that matches the path; false when none does.

@@ -21,6 +21,9 @@ class AnimMgr : public ScriptComponent {
   using Callback = Shared<LuaFunction>;
   using Path = std::vector<Vector3>;
 
+  /// These are the running tweens by their target, one table for each kind: turns, turns about a
+  /// point, spins, scales, moves, counts in a text, image colours, text colours and texts, and the
+  /// plain counts by their id. A tween leaves its table when it ends.
   Table<Ref<Transform>> rotation_list;
   Table<Ref<Transform>> around_list;
   Table<Ref<Transform>> spin_list;
@@ -38,14 +41,20 @@ class AnimMgr : public ScriptComponent {
   /// Plays a clip of the object's clip player, or failing that a state of its animator.
   void PlayAnim(SceneObject& game_obj, const std::string& anim_name);
 
+  /// Moves the target to `pos` in world space in `time` seconds, in `num_jumps` jumps of `power`
+  /// world units high; `snapping` rounds the position to whole units.
   void JumpTo(Transform& trans, Vector3 pos, float power, int num_jumps, float time, bool snapping,
               Ease ease, Callback cb_func);
+  /// Moves the target to `pos` in world space in `time` seconds.
   void MoveTo(Transform& trans, Vector3 pos, float time, Ease ease, Callback cb_func);
+  /// Moves the target to `pos` in its parent's space in `time` seconds.
   void LocalMoveTo(Transform& trans, Vector3 pos, float time, Ease ease, Callback cb_func);
 
-  /// Without a callback these two need two points, and turn the target toward each next one.
+  /// Moves the target along the points in world space in `time` seconds, and gives the tween.
+  /// Without a callback it needs two points, and turns the target toward each next one.
   Shared<Tween> MovePath(Transform& trans, const Path& path, float time, Ease ease,
                          Callback cb_func, PathType pathType, PathMode pathMode, int resolution);
+  /// The same in the parent's space.
   Shared<Tween> LocalMovePath(Transform& trans, const Path& path, float time, Ease ease,
                               Callback cb_func, PathType pathType, PathMode pathMode,
                               int resolution);
@@ -55,17 +64,24 @@ class AnimMgr : public ScriptComponent {
                                               Ease ease, LuaFunction& cb_func, PathType pathType,
                                               PathMode pathMode, int resolution);
 
+  /// Scales the target to `vec` in `time` seconds.
   void ScaleTo(Transform& trans, Vector3 vec, float time, Ease ease, Callback cb_func);
+  /// Shakes the target's scale by `vec` and back in `time` seconds, `vibrato` times, springing back
+  /// by `elasticity`, 0 … 1; there is no callback.
   void PunchScaleTo(Transform& trans, Vector3 vec, float time, int vibrato, float elasticity);
+  /// Turns the target to the rotation `rota` in `time` seconds.
   void RotationTo(Transform& trans, Quaternion rota, float time, Ease ease, Callback cb_func);
 
-  /// The callbacks of these two always get true.
+  /// Turns the target by the Euler angles `vc`, in degrees, in `time` seconds; its callback
+  /// always gets true.
   void SpinTo(Transform& trans, Vector3 vc, float time, Ease ease, RotateMode rotate_mode,
               Callback cb_func);
+  /// Turns the target about `point` and `axis` by `angle` degrees in `time` seconds; its callback
+  /// always gets true.
   void AroundTo(Transform& trans, Vector3 point, Vector3 axis, float angle, float time, Ease ease,
                 Callback cb_func);
 
-  /// Counts in the text, in whole numbers.
+  /// Counts in the text from `number_start` to `number_end` in `time` seconds, in whole numbers.
   void NumberTo(UI::Text& text, float number_start, float number_end, float time, Ease ease,
                 Callback cb_func);
 
@@ -73,13 +89,18 @@ class AnimMgr : public ScriptComponent {
   int JustNumberTo(float number_start, float number_end, float time, Ease ease,
                    LuaFunction& cb_func);
 
-  /// The callbacks of these three always get true, and the colours ignore `ease`.
+  /// Fades the image's colour to `value_end` in `time` seconds, ignoring `ease`; its callback
+  /// always gets true.
   void ImageColorTo(UI::Image& image, Color value_end, float time, Ease ease, Callback cb_func);
+  /// Fades the text's colour to `value_end` in `time` seconds, ignoring `ease`; its callback always
+  /// gets true.
   void TextColorTo(UI::Text& text, Color value_end, float time, Ease ease, Callback cb_func);
+  /// Types `value_end` into the text in `time` seconds; its callback always gets true.
   void TextTo(UI::Text& text, const std::string& value_end, float time, Ease ease,
               Callback cb_func);
 
-  /// With `complete` the tween first jumps to its end.
+  /// These stop the target's tween of their kind, where there is one; with `complete` the tween
+  /// first jumps to its end.
   void StopMoveTo(Transform& trans, bool complete);
   void StopScaleTo(Transform& trans, bool complete);
   void StopRotationTo(Transform& trans, bool complete);
@@ -91,8 +112,9 @@ class AnimMgr : public ScriptComponent {
   void StopTextColorTo(UI::Text& text, bool complete);
   void StopTextTo(UI::Text& text, bool complete);
 
-  /// Stop whatever moves, or turns, the target; never with completion.
+  /// Stops whatever moves the target; never with completion.
   void StopMoveAnim(Transform& trans, bool complete = false);
+  /// Stops whatever turns the target; never with completion.
   void StopRotationAnim(Transform& trans, bool complete = false);
 
   /// Lets the target's tweens run on real time, except those of `RotationTo` and `TextTo`.
@@ -100,6 +122,7 @@ class AnimMgr : public ScriptComponent {
   void SetUpdate(UI::Text& text, bool update);
   void SetUpdate(UI::Image& image, bool update);
 
+  /// Runs the tween at `scale` times its speed.
   void SetTimeScale(Tween& tween, float scale) { tween.set_time_scale(scale); }
 
   static void Declare(Class<AnimMgr>& c);

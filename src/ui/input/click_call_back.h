@@ -17,6 +17,8 @@ class ClickCallBack : public ScriptComponent, public ColliderPointerListener {
   /// Otherwise only UI that comes later in the hierarchy than the object covers it.
   bool uiAllCover = false;
 
+  /// Calls `func()` on `eventType`, "pointer_down", "pointer_up" or "click", in place of the
+  /// function before; `func` may not be nil.
   void RegisteEvent(const std::string& eventType, Shared<LuaFunction> func);
 
   void OnColliderDown() override { Tell("pointer_down"); }

@@ -19,15 +19,22 @@ class DownUpTrigger : public ScriptComponent,
  public:
   using EventTriggerDelegate = DownUpTriggerDelegate;
 
+  /// Whether a press held for `longPressTime` is a long press rather than a click.
   bool longPressValid = true;
+  /// How long, in seconds, a press must be held to be a long press.
   float longPressTime = 1;
 
   DownUpTrigger();
 
+  /// Tells "OnPointerDown" with the pointer's data, and starts timing a long press.
   void OnPointerDown(UI::PointerEventData& data) override;
+  /// Tells "OnPointerUp", and then "OnPointerClick" unless the press was long or dragged.
   void OnPointerUp(UI::PointerEventData& data) override;
+  /// Tells "OnPointerEnter" with the pointer's data.
   void OnPointerEnter(UI::PointerEventData& data) override;
+  /// Tells "OnPointerClick" with the pointer's data.
   void OnPointerClick(UI::PointerEventData& data) override;
+  /// Tells "OnPointerLongPress" with the data of the press.
   void OnPointerLongPress();
 
   static void Declare(Class<DownUpTrigger>& c);

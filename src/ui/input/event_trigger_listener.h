@@ -17,9 +17,10 @@ class EventTriggerListener : public UI::EventTrigger,
  public:
   using EventTriggerDelegate = EventTriggerListenerDelegate;
 
-  /// Never adds one.
+  /// The listener on the object, or nil; never adds one.
   static Ref<EventTriggerListener> Get(SceneObject& go);
 
+  /// These tell the delegate of the event's name with the pointer's data; a click is "OnClick".
   void OnPointerClick(UI::PointerEventData& data) override { Tell("OnClick", data); }
   void OnPointerDown(UI::PointerEventData& data) override { Tell("OnPointerDown", data); }
   void OnPointerUp(UI::PointerEventData& data) override { Tell("OnPointerUp", data); }

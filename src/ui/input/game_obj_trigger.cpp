@@ -49,10 +49,15 @@ void GameObjTrigger::Declare(Class<GameObjTrigger>& c) {
   c.Method<&T::GetEentryByEventId>("GetEentryByEventId");
   c.Method<&T::OnPointer>("OnPointer");
   // Only scripts and authored entries call these; the events do not.
+  /// Does nothing; the events reach the scripts through `RegisteTriggerEvent`.
   c.Method("OnClick", [](T&) {});
+  /// Only writes "OnEnter" to the log as a warning.
   c.Method("OnPointerEnter", [](T&) { Log::Warning("OnEnter"); });
+  /// Only writes "OnExit" to the log as a warning.
   c.Method("OnPointerExit", [](T&) { Log::Warning("OnExit"); });
+  /// Only writes "OnDown" to the log as a warning.
   c.Method("OnPointerDown", [](T&) { Log::Warning("OnDown"); });
+  /// Only writes a line of y's to the log as a warning.
   c.Method("OnPointerUp", [](T&) { Log::Warning("yyyyyyyyyyyyyyy"); });
 }
 

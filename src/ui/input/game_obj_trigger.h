@@ -18,6 +18,7 @@ class GameObjTrigger : public UI::EventTrigger {
   /// The first entry of the kind with this number, or none.
   Shared<Entry> GetEentryByEventId(int event_id) const;
 
+  /// Calls the function registered for `pointer_type` with true; does nothing without one.
   void OnPointer(const std::string& pointer_type);
 
   static void Declare(Class<GameObjTrigger>& c);

@@ -33,8 +33,12 @@ class KeyedEvents {
 
   template <class T>
   static void DeclareKeyedEvents(Class<T>& c) {
+    /// Makes the delegate hear the event of that name, such as "OnPointerDown", in place of the one
+    /// before; make it with `DelegateFactory`, since a plain function is refused.
     c.template Method<&T::RegisteEvent>("RegisteEvent");
+    /// Forgets every registered delegate.
     c.template Method<&T::RemoveAllListeners>("RemoveAllListeners");
+    /// The registered delegates by event name; nil until the first registration.
     c.template Field<&T::eventInfos>("eventInfos", kScripted);
   }
 };

@@ -15,11 +15,15 @@ namespace Tessark {
 /// of its texture. The scripts hear the erased percentage, and decide when to check for the finish.
 class EraseMask : public ScriptComponent, public UI::EventHandler {
  public:
+  /// Whether anything has been erased since the last reset.
   bool isStartEraser = false;
   /// The card is finished, and ignores all input.
   bool isEndEraser = false;
+  /// Called at the first erasing; none calls nothing.
   Shared<EventAction> eraserStartEvent;
+  /// Called when the card finishes; none calls nothing.
   Shared<EventAction> eraserEndEvent;
+  /// The raw image beside it, whose texture is the card.
   Ref<UI::RawImage> uiTex;
   /// Nothing is erased without it.
   Ref<Camera> ui_camera;
@@ -27,6 +31,7 @@ class EraseMask : public ScriptComponent, public UI::EventHandler {
   int brushSize = 50;
   /// The percentage at which the card finishes.
   int rate = 30;
+  /// The erased percentage, as last reported to the scripts.
   float cur_fate_pct = 0;
 
   EraseMask();
@@ -35,8 +40,11 @@ class EraseMask : public ScriptComponent, public UI::EventHandler {
   /// `OnGuaGuaLePointerUp(percentage)`.
   void RegisterLuaObj(Shared<LuaTable> obj, Ref<Camera> ui_cam);
 
+  /// Erases under the pointer and tells `OnGuaGuaLePointerDown`.
   void OnPointerDown(UI::PointerEventData& data) override;
+  /// Erases along the pointer's way and tells `OnGuaGuaLePointerDrag` the percentage.
   void OnDrag(UI::PointerEventData& data) override;
+  /// Tells `OnGuaGuaLePointerUp` the percentage.
   void OnPointerUp(UI::PointerEventData& data) override;
 
   /// Erases under the brush.

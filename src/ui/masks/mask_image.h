@@ -9,8 +9,10 @@ namespace Tessark {
 /// starts, and stays over it.
 class MaskImage : public UI::Image {
  public:
+  /// The rectangle whose size the image takes and which it stays over.
   Ref<UI::RectTransform> frame;
 
+  /// The material with which the image draws, set to show only outside the masks.
   Shared<Material> GetModifiedMaterial(Shared<Material> baseMaterial) override;
 
   static void Declare(Class<MaskImage>& c);

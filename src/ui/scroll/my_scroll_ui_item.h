@@ -19,6 +19,8 @@ class MyScrollUiItem : public UI::ScrollCellOf<std::string, Context> {
   Ref<UI::Button> button;
   Ref<Animator> animator;
   std::string anim_str = "scroll";
+  /// The cell's position along the view, as the view last placed it: 0 … 1 from one end to the
+  /// other.
   float currentPosition = 0;
 
   void UpdateContent(std::string item) override;

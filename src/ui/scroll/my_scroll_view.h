@@ -19,6 +19,7 @@ class MyScrollView : public UI::ScrollViewOf<std::string, Context> {
   /// Every cell that has started.
   List<Ref<MyScrollUiItem>> myScrollUiItems;
 
+  /// Replaces the items, and tells the scroller their count.
   void UpdateData(std::vector<std::string> items);
 
   /// These do nothing for an index outside the items, or the selected one.
@@ -34,11 +35,16 @@ class MyScrollView : public UI::ScrollViewOf<std::string, Context> {
 
   /// They take (cell object, item or position, selected index, item index).
   void RegisteLorvexEvent(Shared<LuaFunction> content_event, Shared<LuaFunction> position_event);
+  /// Removes both functions, which a script cannot pass as nil.
   void UnRegisteLorvexEvent() { RegisteLorvexEvent(nullptr, nullptr); }
 
+  /// Passes a cell's new item to the content function, and keeps the selected cell on top.
   void UpdateContentShow(Ref<SceneObject> cell, const std::string& itemData, int selectIndex,
                          int itemIndex);
+  /// Passes a cell's new position to the position function, and keeps the cell nearest the
+  /// selection on top.
   void UpdatePositionShow(Ref<SceneObject> cell, float position, int selectIndex, int itemIndex);
+  /// With `need_set_order`, draws the cell nearest the selection on top of the others.
   void CheckAndSetOrder();
 
   static void Declare(Class<MyScrollView>& c);

@@ -10,6 +10,7 @@ namespace Tessark {
 /// The authored links of the `ScrollRectEx` on the same object.
 class ScrollViewExParam : public ScriptComponent {
  public:
+  /// The objects whose scroll rects scroll along with this one; may be nil.
   std::optional<Array<Ref<SceneObject>>> scroll_together_array;
 
   static void Declare(Class<ScrollViewExParam>& c);
@@ -19,8 +20,10 @@ class ScrollViewExParam : public ScriptComponent {
 /// once.
 class ScrollRectEx : public UI::ScrollRect {
  public:
+  /// The objects whose scroll rects get its drags too; may be nil.
   std::optional<Array<Ref<SceneObject>>> scroll_together_array;
 
+  /// These handle the drag, and pass it on to each linked scroll rect once.
   void OnBeginDrag(UI::PointerEventData& data) override;
   void OnDrag(UI::PointerEventData& data) override;
   void OnEndDrag(UI::PointerEventData& data) override;

@@ -19,8 +19,12 @@ class ScrollRectOptimize : public ScriptComponent {
   /// How far the normalized position must move before the items are tested again.
   double optimize_sensitive = 0.01;
 
+  /// Tests the items again when the normalized position has moved by more than
+  /// `optimize_sensitive`, or for the first time.
   void onValueChanged(const Vector2& v);
+  /// Whether the object has a layout element that the layout ignores.
   bool IsGameobjIgnoreLayout(SceneObject& gameobj) const;
+  /// Shows the children of the items within the area and its margin, and hides the others.
   void ChangeChildActive();
 
   static void Declare(Class<ScrollRectOptimize>& c);

@@ -12,6 +12,7 @@ namespace Tessark {
 struct XCharacterInfo {
   /// One UTF-16 unit. Half a surrogate pair has no UTF-8, and is the replacement character.
   std::string ch;
+  /// Its glyph in the font: its size, advance and place in the atlas.
   UI::CharacterInfo characterInfo;
 
   static void Declare(Class<XCharacterInfo>& c);

@@ -21,6 +21,7 @@ class MixText : public UI::Text {
   /// parsed; `lua_callback_OnPopulateMesh(lua_obj)` hears that the tags have their positions.
   void RegisterCallBack(Shared<LuaTable> lua_obj, Shared<LuaFunction> lua_callback_OnPopulateMesh,
                         Shared<LuaFunction> lua_callback_OnTagData);
+  /// Removes the three that `RegisterCallBack` gave, which a script cannot pass as nil.
   void UnRegisterCallBack() { RegisterCallBack(nullptr, nullptr, nullptr); }
 
   /// In the order of the text.

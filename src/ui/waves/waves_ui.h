@@ -29,14 +29,18 @@ class WavesUI : public UI::MeshModifier {
   float speed = 1;
   /// Cells per 100 units of an edge.
   float resolution = 10;
+  /// Which way the waves run.
   enumMoveDirection moveDirection = enumMoveDirection::MoveToLeft;
   /// The edges that ripple.
   enumWavesDirection waveDirection = enumWavesDirection::WavesTop;
+  /// How far the edges rise and fall, in units of the graphic.
   float wavesHeight = 10;
   /// The change of phase across the whole graphic.
   float wavesDistance = 10;
+  /// The phase at the start.
   float wavesOffset = 0;
 
+  /// Cuts the graphic's quads into the grid and moves it along the waves.
   void ModifyMesh(UI::VertexBuffer& vh) override;
 
   void ChangeWaveDirection(enumWavesDirection direction) { waveDirection = direction; }

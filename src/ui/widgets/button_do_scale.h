@@ -9,7 +9,9 @@ namespace Tessark {
 /// Shrinks the button on its object while that is pressed.
 class ButtonDoScale : public ScriptComponent, public UI::EventHandler {
  public:
+  /// The scale while pressed, as a fraction of the scale at rest.
   float pressed_scale = 0.9f;
+  /// How long the shrinking and the growing back take, in seconds.
   float anim_time = 0.1f;
 
   ButtonDoScale() : EventHandler({UI::EventKind::kPointerDown, UI::EventKind::kPointerUp}) {}

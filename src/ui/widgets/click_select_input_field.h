@@ -10,7 +10,9 @@ namespace Tessark {
 /// the caret where the click put it.
 class ClickSelectInputField : public UI::EventTrigger {
  public:
+  /// Keeps the caret and the selection where the click put them, and selects the field again.
   void OnPointerClick(UI::PointerEventData& data) override;
+  /// Puts the caret back where the last click put it.
   void OnSelect(UI::EventData& data) override;
 
   static void Declare(Class<ClickSelectInputField>& c);

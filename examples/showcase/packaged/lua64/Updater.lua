@@ -18,6 +18,10 @@ local DOWNLOADS_AT_ONCE = 8
 local RETRY_SECONDS = 5
 -- Far more than the list of any game; a server that sends more is not sending a list.
 local LIST_LIMIT = 4 * 1024 * 1024
+-- Far longer and deeper than the paths of any game; bounding them keeps the reading of a list in
+-- time and memory linear in its size.
+local PATH_LIMIT, FOLDERS_LIMIT = 1024, 32
+local FILE_LINE = "^(" .. ("%x"):rep(32) .. ") (%d+) (.+)$"
 -- After the first `Download.stall_seconds`, a download that has not averaged this many bytes a
 -- second is given up, so that no server can hold the app by dripping bytes.
 local SLOWEST_RATE = 4 * 1024
@@ -45,22 +49,28 @@ local function show(text, progress)
   unshown = unshown or not shown
 end
 
--- Fetches at most `limit` bytes. A base without a scheme is a folder of the app.
-local function download(path, limit)
+-- Fetches at most `limit` bytes, into `file` when one is given and else into memory. A base
+-- without a scheme is a folder of the app.
+local function download(path, limit, file)
   local base = game.download_url
   if not base:find("://", 1, true) then base = "file://" .. Application.data_folder .. "/" .. base end
   local www = Tessark.WWWEx(base .. path)
   www.www.size_limit = limit
+  if file then www.www.file = file end
   return www
 end
+
+-- Each folder of the server, and the folder that its files are installed in.
+local roots = {{game.lua_download_path, game.lua_path}, {game.bundle_download_path, game.bundle_path}}
 
 -- Where a published file is installed; nil for a path that leads anywhere else.
 local function place_of(path)
   if path:find("[^%w_./-]") or path:find("..", 1, true) then return end
-  for from, to in pairs{[game.lua_download_path] = game.lua_path,
-                        [game.bundle_download_path] = game.bundle_path} do
+  for _, root in ipairs(roots) do
+    local from, to = root[1], root[2]
     local rest = "/" .. path:sub(#from + 1) .. "/"
-    if path:sub(1, #from) == from and #rest > 2 and not rest:find("//") and not rest:find("/%./") then
+    if path:sub(1, #from) == from and #rest > 2 and not rest:find("//", 1, true) and
+       not rest:find("/./", 1, true) then
       return to .. path:sub(#from + 1)
     end
   end
@@ -70,29 +80,45 @@ end
 local function folders_of(place)
   local root = place:sub(1, #game.lua_path) == game.lua_path and game.lua_path or game.bundle_path
   local folders = {}
-  for slash in place:sub(#root + 1):gmatch("()/") do
-    folders[#folders + 1] = place:sub(1, #root + slash - 1)
+  local slash = place:find("/", #root + 1, true)
+  while slash do
+    folders[#folders + 1] = place:sub(1, slash - 1)
+    slash = place:find("/", slash + 1, true)
   end
   return folders
 end
 
+-- How many times `text` holds `part`.
+local function count(text, part)
+  local found, at = 0, text:find(part, 1, true)
+  while at do found, at = found + 1, text:find(part, at + 1, true) end
+  return found
+end
+
 -- The files of a whole list, whose every line is "<md5> <size> <path>" and whose last is "end".
 -- Fails for anything else, and for a list that names a place twice or a place inside another.
-local function parse(list)
-  local files, places, folders, number, whole = {}, {}, {}, 0, false
-  for line in (list .. "\n"):gmatch("([^\n]*)\n") do
-    number = number + 1
-    line = line:gsub("\r$", "")
+-- Each file's staged name costs a hash, which a list of the installed files does without.
+local function parse(list, installed)
+  local files, places, folders, number, whole, start = {}, {}, {}, 0, false, 1
+  while start <= #list do
+    local stop = list:find("\n", start, true) or #list + 1
+    local line = list:sub(start, stop - 1)
+    start, number = stop + 1, number + 1
+    if line:byte(-1) == 13 then line = line:sub(1, -2) end
     if whole and line ~= "" then error("the file list goes on after its end", 0) end
     if line == "end" then whole = true elseif not whole then
-      local md5, size, path = line:match("^(" .. ("%x"):rep(32) .. ") (%d+) (.+)$")
+      local md5, size, path = line:match(FILE_LINE)
       if not md5 then error(("line %d of the file list is not a file"):format(number), 0) end
+      if #path > PATH_LIMIT or count(path, "/") > FOLDERS_LIMIT then
+        error(("line %d of the file list names a path longer than %d bytes or %d folders"):format(
+                number, PATH_LIMIT, FOLDERS_LIMIT), 0)
+      end
       local place = place_of(path) or error("the file list names " .. path, 0)
       if places[place] then error("the file list names " .. path .. " twice", 0) end
       places[place] = true
       for _, folder in ipairs(folders_of(place)) do folders[folder] = path end
       files[#files + 1] = {md5 = md5:lower(), size = tonumber(size), path = path, place = place,
-                           staged = staging .. Util.md5(path)}
+                           staged = not installed and staging .. Util.md5(path) or nil}
     end
   end
   if not whole then error("the file list is not whole", 0) end
@@ -103,10 +129,16 @@ local function parse(list)
 end
 
 -- The installed files, from what the last update installed. A list that cannot be read names
--- nothing, and so nothing is deleted for it.
+-- nothing, and so nothing is deleted for it. Each list is read once.
+local installed_text, installed_files
 local function installed()
-  local known, files = pcall(function() return parse(Util.ReadFile(installed_list)) end)
-  return known and files or {}
+  local known, text = pcall(Util.ReadFile, installed_list)
+  if not known then return {} end
+  if text ~= installed_text then
+    local parsed, files = pcall(parse, text, true)
+    installed_text, installed_files = text, parsed and files or {}
+  end
+  return installed_files
 end
 
 local function holds(path, file)
@@ -182,8 +214,11 @@ local function install()
     end
   end
   -- Once the installed list names the new release, no later update would know of a dropped file
-  -- that came back, nor of an old one that a move had not yet replaced.
-  for folder in pairs(changed) do Util.SyncFolder(folder) end
+  -- that came back, nor of an old one that a move had not yet replaced. A folder that is not there
+  -- holds neither, and could never be synced.
+  for folder in pairs(changed) do
+    if Util.IsDirectoryExists(folder) then Util.SyncFolder(folder) end
+  end
   assert(os.rename(ready_list, installed_list))
   -- The commit must outlast the staging folder that held it.
   Util.SyncFolder(game.lua_path)
@@ -211,13 +246,14 @@ local function stage_each(files, running)
   for _, file in ipairs(files) do total = total + file.size end
   for i, file in ipairs(files) do
     for ahead = i, math.min(i + DOWNLOADS_AT_ONCE - 1, #files) do
-      running[ahead] = running[ahead] or download(files[ahead].path, files[ahead].size)
+      local coming = files[ahead]
+      -- Each goes straight into its staged file, so that memory holds none of them whole.
+      running[ahead] = running[ahead] or download(coming.path, coming.size, coming.staged)
     end
     local www = running[i]
     fetch(www, file.size, function()
       show(("Downloading %d of %d"):format(i, #files), (done + www.bytesDownloaded) / (total + 1))
     end)
-    Util.WriteFileAtomically(file.staged, www.www)
     www:Dispose()
     if not holds(file.staged, file) then error(file.path .. " has the wrong MD5", 0) end
     done = done + file.size

@@ -32,6 +32,7 @@ void Collision2D::Declare(Class<Collision2D>& c) {
   c.Field<&Collision2D::point>("point");
   c.Field<&Collision2D::normal>("normal");
   c.Field<&Collision2D::relative_velocity>("relative_velocity");
+  /// The other side's scene object.
   c.Property("object", [](Collision2D& self) {
     return Ref<SceneObject>(self.collider ? &self.collider->object() : nullptr);
   });

@@ -18,6 +18,7 @@ class Collider2D : public SwitchableComponent {
 
   /// A trigger reports what overlaps it, and stops nothing.
   bool is_trigger = false;
+  /// Where the shape's centre is, from its object's position, in world units.
   Vector2 offset;
   float friction = 0.4f;
   float bounciness = 0;
@@ -38,6 +39,7 @@ class Collider2D : public SwitchableComponent {
 /// A rectangle of `size` in the plane, centred on its object.
 class BoxCollider2D : public Collider2D {
  public:
+  /// The width and height, in world units before the object's scale.
   Vector2 size{1, 1};
 
   Shape ShapeAt(const Vector2& scale) const override { return {size * scale * 0.5f}; }
@@ -48,6 +50,7 @@ class BoxCollider2D : public Collider2D {
 /// A circle of `radius` in the plane, centred on its object.
 class CircleCollider2D : public Collider2D {
  public:
+  /// The radius, in world units before the object's scale.
   float radius = 0.5f;
 
   Shape ShapeAt(const Vector2& scale) const override {
@@ -61,6 +64,7 @@ class CircleCollider2D : public Collider2D {
 struct Collision2D {
   /// The other side's.
   Ref<Collider2D> collider;
+  /// Where the two touch, in world units.
   Vector2 point;
   /// Away from the other side.
   Vector2 normal;

@@ -11,6 +11,7 @@ class Mesh;
 /// A box of `size`, centred on its object, for ray casts and contacts.
 class BoxCollider : public Collider {
  public:
+  /// The box's extent along each of its object's axes, before its scale.
   const Vector3& size() const { return size_; }
   void set_size(const Vector3& size) { Reshape(size_, size); }
 
@@ -25,6 +26,7 @@ class BoxCollider : public Collider {
 /// A sphere of `radius`, centred on its object, for ray casts and contacts.
 class SphereCollider : public Collider {
  public:
+  /// The radius, before the object's scale.
   float radius() const { return radius_; }
   void set_radius(float radius) { Reshape(radius_, radius); }
 
@@ -39,8 +41,10 @@ class SphereCollider : public Collider {
 /// Upright; its height includes the two caps.
 class CapsuleCollider : public Collider {
  public:
+  /// The radius, before the object's scale.
   float radius() const { return radius_; }
   void set_radius(float radius) { Reshape(radius_, radius); }
+  /// The height from end to end, the caps included.
   float height() const { return height_; }
   void set_height(float height) { Reshape(height_, height); }
 
@@ -56,6 +60,7 @@ class CapsuleCollider : public Collider {
 /// The triangles of a mesh; assign it again after changing them.
 class MeshCollider : public Collider {
  public:
+  /// The mesh whose triangles it is; set it again after changing them.
   const Shared<Mesh>& mesh() const { return mesh_; }
   void set_mesh(const Shared<Mesh>& mesh) { Reshape(mesh_, mesh); }
 

@@ -15,6 +15,7 @@ class Highlight : public ScriptComponent, public AfterCameraListener {
   /// Must hold "Highlight/Mask", which only writes the stencil, and "Highlight/Outline", which
   /// draws in "_Color" moved by "_Offset" pixels.
   std::vector<Shared<Shader>> shaders;
+  /// The colour of the glow.
   Color color{1, 0.8f, 0.1f, 1};
   /// In pixels.
   float width = 4;

@@ -8,6 +8,8 @@ namespace Engine {
 /// A ribbon through given points.
 class LineRenderer : public RibbonRenderer {
  public:
+  /// The points that the ribbon passes through, in order: a host list, which a script reads with
+  /// `Count` and `Get(i)` and changes with `Add`, `Set` and `Clear`.
   List<Vector3> points;
   /// Otherwise the points are in the object's own space.
   bool world_space = false;

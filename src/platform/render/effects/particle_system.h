@@ -28,6 +28,7 @@ class ParticleSystem : public Component {
   bool auto_play = true;
   /// One run emits `burst` particles at its start, and `rate` a second for `duration` seconds.
   float duration = 1;
+  /// Whether a run starts over when it ends.
   bool loop = true;
   int burst = 0;
   float rate = 10;
@@ -36,7 +37,9 @@ class ParticleSystem : public Component {
   /// Particles start within `radius` of the object, and fly at most `spread` degrees off its z
   /// axis.
   float radius = 0;
+  /// The largest angle, in degrees, between a particle's flight and the object's z axis.
   float spread = 25;
+  /// How fast a particle starts, in world units a second.
   float speed = 1;
   float lifetime = 1;
   /// Along the world's axes.
@@ -44,7 +47,9 @@ class ParticleSystem : public Component {
   /// Otherwise the particles move with the object.
   bool world_space = false;
 
+  /// A particle's size at its birth, in world units.
   float size = 1;
+  /// A particle's colour at its birth.
   Color color = kWhite;
   /// Optional factors on the two, from 0 at a particle's birth to 1 at its end.
   Shared<Curve> size_over_life;
@@ -57,6 +62,7 @@ class ParticleSystem : public Component {
   void Play();
   /// Ends the emission; the particles live on.
   void Stop() { emitting_ = false; }
+  /// Removes every particle at once.
   void Clear() { particles_.clear(); }
   void Emit(int count);
 

@@ -8,6 +8,7 @@ namespace Engine {
 /// Applies a profile to the picture of the camera beside it or, without one, of the main camera.
 class PostProcessVolume : public ScriptComponent, public ImageEffect {
  public:
+  /// The settings that it applies.
   Shared<PostProcessProfile> profile;
 
   /// The profile of the object's volume; throws an error that names the object when it has none.

@@ -16,6 +16,7 @@ class TrailRenderer : public RibbonRenderer {
   bool emitting = true;
 
   int point_count() const { return static_cast<int>(marks_.size()); }
+  /// Removes the trail drawn so far.
   void Clear() { marks_.clear(); }
 
   /// The frame's work.

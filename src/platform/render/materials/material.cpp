@@ -87,6 +87,7 @@ void Material::OnDestroy() {
 
 void Material::Declare(Class<Material>& c) {
   c.Name("Engine.Material").Base<Asset>();
+  /// A new material of the shader, with its defaults; or a copy of another material.
   c.Constructor([](Shader& shader) { return Make<Material>(Share(shader)); });
   c.Constructor([](Material& original) { return original.Copy(); });
   c.Property<&Material::shader, &Material::set_shader>("shader");

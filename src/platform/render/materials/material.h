@@ -33,6 +33,7 @@ class Material : public Asset, public PropertyBlock {
   /// "_Color" and "_MainTex".
   Color color() const;
   void set_color(const Color& color);
+  /// The texture "_MainTex"; nil when none is set.
   Shared<Texture> main_texture() const;
   void set_main_texture(Shared<Texture> texture);
 
@@ -40,7 +41,9 @@ class Material : public Asset, public PropertyBlock {
   int render_queue() const;
   void set_render_queue(int queue) { render_queue_ = queue; }
 
+  /// Switches a shader keyword on or off.
   void SetKeyword(const std::string& keyword, bool enabled);
+  /// Whether the shader keyword is on.
   bool IsKeywordEnabled(const std::string& keyword) const;
   const std::vector<std::string>& keywords() const { return keywords_; }
 

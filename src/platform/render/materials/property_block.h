@@ -18,6 +18,8 @@ class PropertyBlock {
     Stored value;
   };
 
+  /// These set the shader property of the name, such as "_Color", to a value of their kind; a
+  /// number is kept as the first part of a vector, and an integer as a number.
   void SetFloat(PropertyId id, float value) { Set(id, Vector4(value, 0, 0, 0)); }
   void SetInt(PropertyId id, int value) { SetFloat(id, static_cast<float>(value)); }
   void SetVector(PropertyId id, const Vector4& value) { Set(id, value); }
@@ -28,6 +30,8 @@ class PropertyBlock {
   void SetTextureScale(PropertyId texture, const Vector2& scale);
   void SetTextureOffset(PropertyId texture, const Vector2& offset);
 
+  /// These give the property of the name as a value of their kind, and zero, black or nil when it
+  /// is not set or holds another kind.
   float GetFloat(PropertyId id) const { return GetVector(id).x; }
   int GetInt(PropertyId id) const { return ToInt(GetFloat(id)); }
   Vector4 GetVector(PropertyId id) const { return Get(id, Vector4()); }
@@ -37,8 +41,10 @@ class PropertyBlock {
   Vector2 GetTextureScale(PropertyId texture) const;
   Vector2 GetTextureOffset(PropertyId texture) const;
 
+  /// Whether the property of the name is set.
   bool HasProperty(PropertyId id) const { return Find(id) != nullptr; }
   bool IsEmpty() const { return entries_.empty(); }
+  /// Removes every value.
   void Clear() { entries_.clear(); }
 
   void Set(PropertyId id, Stored value);

@@ -14,6 +14,7 @@ struct Lod {
   float transition_height = 0;
   /// Kept for authored data; levels switch without a fade.
   float fade_width = 0;
+  /// The renderers that the level shows, and the group hides at other levels.
   Array<Ref<Renderer>> renderers;
 
   static void Declare(Class<Lod>& c);

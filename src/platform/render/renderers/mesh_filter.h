@@ -8,6 +8,7 @@ namespace Engine {
 /// Holds the mesh that the `MeshRenderer` beside it draws.
 class MeshFilter : public Component {
  public:
+  /// The mesh that the renderer beside it draws, such as `Engine.Mesh.Find("cube")`.
   Shared<Mesh> shared_mesh;
 
   static void Declare(Class<MeshFilter>& c);

@@ -17,20 +17,26 @@ class Renderer : public SwitchableComponent {
   /// The slot that stands for the whole renderer.
   static constexpr int kEverySlot = -1;
 
+  /// The order among renderers of the same queue: a higher one is drawn later, over the others.
   int sorting_order = 0;
 
   /// The materials as they were given. The first of none is none.
   const std::vector<Shared<Material>>& shared_materials() const { return materials_; }
   void set_shared_materials(std::vector<Shared<Material>> materials);
+  /// The first material as it was given, shared with whatever else uses it; nil for none.
   Shared<Material> shared_material() const;
   void set_shared_material(Shared<Material> material);
 
   /// The renderer's own materials: reading them first replaces each shared one with a copy.
   const std::vector<Shared<Material>>& materials();
+  /// The renderer's own copy of the first material, made at the first read, so that a change
+  /// touches no other renderer.
   Shared<Material> material();
 
   /// A slot's block takes the place of the whole renderer's for that slot.
   const PropertyBlock& GetPropertyBlock(int slot = kEverySlot) const;
+  /// Sets values that take the place of the materials' own, for one slot or, with -1, the whole
+  /// renderer, without copying a material.
   void SetPropertyBlock(const PropertyBlock& block, int slot = kEverySlot);
 
   /// Whether the camera would draw any of it.

@@ -7,6 +7,7 @@ namespace Engine {
 /// Draws a character's mesh, in its rest pose.
 class SkinnedMeshRenderer : public Renderer {
  public:
+  /// The mesh that it draws.
   Shared<Mesh> shared_mesh;
   /// For whatever draws shadows; the engine layer draws none itself.
   bool cast_shadows = true;

@@ -8,7 +8,9 @@ namespace Engine {
 /// Draws a sprite in its object's x-y plane. It needs no material of its own.
 class SpriteRenderer : public Renderer {
  public:
+  /// The sprite that it draws; none draws nothing.
   Shared<Sprite> sprite;
+  /// The tint, multiplied into the sprite; white by default.
   Color color = kWhite;
   bool flip_x = false;
   bool flip_y = false;

@@ -7,6 +7,7 @@ namespace Engine {
 /// A rectangle of a texture. A PNG or JPEG file loads as a sprite of the whole picture.
 class Sprite : public Asset {
  public:
+  /// The texture that the sprite is a rectangle of.
   Shared<Texture2D> texture;
   /// As a fraction of the rectangle.
   Vector2 pivot{0.5f, 0.5f};

@@ -21,7 +21,9 @@ class Texture : public Asset {
   FilterMode filter_mode = FilterMode::kBilinear;
   TextureWrap wrap_mode = TextureWrap::kClamp;
 
+  /// The width in pixels.
   int width() const { return width_; }
+  /// The height in pixels.
   int height() const { return height_; }
   Vector2 size() const { return Vector2(width_, height_); }
 

@@ -7,6 +7,7 @@ namespace Engine::UI {
 /// Reports a click, or the return key while it is selected.
 class Button : public Selectable {
  public:
+  /// Reported at each click, without a value.
   Shared<ControlEvent> on_click = Make<ControlEvent>();
 
   Button() : Selectable({EventKind::kPointerClick, EventKind::kSubmit}) {}

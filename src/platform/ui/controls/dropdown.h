@@ -9,6 +9,7 @@ namespace Engine::UI {
 /// list is the child "Options", and takes its look from the dropdown's size and caption.
 class Dropdown : public Selectable {
  public:
+  /// The texts of the options, in order; a host list.
   List<std::string> options;
   Ref<Text> caption;
   Color list_color = kWhite;

@@ -25,6 +25,7 @@ class InputField : public Selectable {
 
   InputField();
 
+  /// The text typed, or set; a change reports `on_value_changed`.
   std::string text() const;
   void set_text(const std::string& text);
 

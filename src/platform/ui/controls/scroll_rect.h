@@ -11,6 +11,7 @@ namespace Engine::UI {
 /// hides what lies outside.
 class ScrollRect : public ScriptComponent, public EventHandler {
  public:
+  /// The rectangle that moves, whose parent is the view.
   Ref<RectTransform> content;
   bool horizontal = true;
   bool vertical = true;

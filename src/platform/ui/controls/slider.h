@@ -18,6 +18,8 @@ class Slider : public Selectable {
 
   Slider() : Selectable({EventKind::kDrag, EventKind::kNavigate}) {}
 
+  /// The value, kept within `min_value` … `max_value` and rounded with `whole_numbers`; a change
+  /// reports `on_value_changed`, and NaN raises an error.
   float value() const { return value_; }
   void set_value(float value);
 

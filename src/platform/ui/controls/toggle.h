@@ -9,10 +9,12 @@ class Toggle : public Selectable {
  public:
   /// Shown only while the toggle is on.
   Ref<Graphic> check_mark;
+  /// Reported at each switch, with the new state.
   Shared<ControlEvent> on_value_changed = Make<ControlEvent>();
 
   Toggle() : Selectable({EventKind::kPointerClick, EventKind::kSubmit}) {}
 
+  /// Whether it is on; a change reports `on_value_changed`.
   bool is_on() const { return is_on_; }
   void set_is_on(bool is_on);
 

@@ -29,6 +29,8 @@ class ControlEvent : public HostObject {
 
   void Raise(const Value& value = {});
 
+  /// Makes the delegate hear each report, after those before it; a plain script function is
+  /// refused, so make one with `DelegateFactory`.
   void AddListener(EventAction& action);
   /// The authored calls stay.
   void RemoveAllListeners() { listeners.Clear(); }

@@ -23,6 +23,7 @@ struct PointerState {
 
   /// The finger's id, or `kMouseId`.
   int pointer_id = kMouseId;
+  /// Where it is, in screen pixels from the lower left corner.
   Vector2 position;
   Vector2 delta;
   Vector2 press_position;

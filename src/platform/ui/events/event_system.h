@@ -22,6 +22,7 @@ class EventSystem : public Service {
 
   /// The element that gets the keys.
   static Ref<SceneObject> selected() { return Use<EventSystem>().selected_; }
+  /// Gives the keys to the element, such as an input field; nil gives them to none.
   static void Select(Ref<SceneObject> object);
 
   /// Gives the event to each running handler on `target` that takes it, and logs their failures.

@@ -11,11 +11,13 @@ class EventTrigger : public ScriptComponent, public EventHandler {
   /// The callbacks that one kind of event raises.
   class Entry : public ControlEvent {
    public:
+    /// The kind of event that raises it.
     EventKind kind = EventKind::kPointerClick;
 
     static void Declare(Class<Entry>& c);
   };
 
+  /// The entries, one for each kind that it raises; a host list.
   List<Shared<Entry>> entries;
 
   EventTrigger() : EventHandler({}) { TakeAll(); }

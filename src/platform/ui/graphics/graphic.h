@@ -9,6 +9,7 @@ namespace Engine::UI {
 /// What a canvas draws and pointers hit. An object has one; by itself it fills its rectangle.
 class Graphic : public ScriptComponent {
  public:
+  /// Whether it takes the pointer's events, and hides what lies behind it from them.
   bool raycast_target = true;
   /// Whether the masks around it clip it.
   bool maskable = true;
@@ -17,6 +18,7 @@ class Graphic : public ScriptComponent {
 
   static Graphic* RunningOn(const SceneObject& object);
 
+  /// The tint, multiplied into its texture; white by default.
   const Color& color() const { return color_; }
   void set_color(const Color& color);
 
@@ -24,6 +26,7 @@ class Graphic : public ScriptComponent {
   const Shared<Material>& material() const;
   void set_material(Shared<Material> material) { material_ = std::move(material); }
 
+  /// The rectangle that it fills, beside its transform.
   RectTransform& rect_transform() const;
 
   /// None leaves it to the material.

@@ -8,6 +8,7 @@ namespace Engine::UI {
 /// Shows a sprite, whose border is not stretched, or without one a plain colour.
 class Image : public Graphic {
  public:
+  /// The sprite that it shows; none shows a plain colour.
   Shared<Sprite> sprite;
 
   Shared<Texture> MainTexture() const override { return sprite ? sprite->texture : nullptr; }

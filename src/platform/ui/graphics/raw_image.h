@@ -7,6 +7,7 @@ namespace Engine::UI {
 /// Shows a texture of any kind, or a part of one.
 class RawImage : public Graphic {
  public:
+  /// The texture that it shows; none shows a plain colour.
   Shared<Texture> texture;
 
   const Rect& uv_rect() const { return uv_rect_; }

@@ -13,7 +13,9 @@ struct CharacterInfo {
   float advance = 0;
   /// From the pen on the baseline.
   Rect rect;
+  /// Where the glyph is in the atlas, as fractions of it.
   Rect uv;
+  /// The size in pixels that the glyph was made at.
   int size = 0;
   FontStyle style = FontStyle::kNormal;
 

@@ -12,10 +12,12 @@ namespace Engine::UI {
 /// empty.
 class TextGraphic : public Graphic, public TextSettings {
  public:
+  /// The text, UTF-8 with mark-up; setting it rebuilds the mesh in the next UI rebuild.
   const std::string& text() const { return text_; }
   virtual void set_text(std::string text);
 
-  /// What the text needs without wrapping, and at the rectangle's width.
+  /// These are the size that the text needs, in units of the canvas: its width without wrapping,
+  /// and its height at the rectangle's width.
   float preferred_width() const;
   float preferred_height() const;
 

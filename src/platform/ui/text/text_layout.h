@@ -20,11 +20,17 @@ enum class TextAlignment {
 void Declare(Enum<TextAlignment>& e);
 
 struct TextSettings {
+  /// The font; the system's font with Latin and Chinese glyphs by default.
   Shared<Font> font = Font::Default();
+  /// The size of the glyphs, in units of the canvas.
   int font_size = 28;
+  /// Normal, bold or italic.
   FontStyle font_style = FontStyle::kNormal;
+  /// Where the text sits in its rectangle.
   TextAlignment alignment = TextAlignment::kUpperLeft;
+  /// The distance between lines, as a multiple of the font's.
   float line_spacing = 1;
+  /// Whether mark-up such as "<color=#ff0000>" is read rather than shown.
   bool rich_text = true;
   /// Whether lines break at the rectangle's width.
   bool wrap = true;
