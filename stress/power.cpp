@@ -2,21 +2,29 @@
 // one release to the next, rebuilds each disk that a power cut at any change can leave, and
 // starts each twice: without a server, when it must start a whole old or a whole new game, and
 // then with one, after which exactly the new release must be installed, nothing staged and no file
-// that the release drops left.
+// that the release drops left. Each disk is started so by the app that installed it, and again,
+// from the disk as the cut left it, by a new version of the app, whose start-up deletes the
+// installed updater and its list and unpacks its own. Last, the update is killed after some of its
+// changes, a new version's start on what the kill left is recorded, and the disks that a cut
+// during that start leaves are started by the new version in the same way.
 //
 //   tessark_power [--states N] [--seed S]
 //
-// --states starts the disks of the strict model and a sample of the others, N in all. Where this
-// machine cannot mount the recording file system, it says why and ends with status 0.
+// --states starts the disks of the strict model and a sample of the others, N in all, each by both
+// apps, and kills the update at N / 20 of its cuts; without it, every disk and every cut. Where
+// this machine cannot mount the recording file system, it says why and ends with status 0.
 
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
+#include <numeric>
 #include <random>
 #include <regex>
 #include <thread>
@@ -40,6 +48,11 @@ using Disk = PowerCut::Disk;
 constexpr int kWorkers = 4;
 /// Random combinations of droppable changes tried at each cut, besides each change alone.
 constexpr int kCombinations = 8;
+/// The disks started, besides those of the strict model, of those that a cut during the start
+/// after a kill can leave.
+constexpr size_t kDisksAfterAKill = 10;
+/// The configuration's line in a new version of the app.
+constexpr const char* kNewVersion = "version:new";
 
 /// The files of a release, by their path on the server below "android/".
 using Release = std::map<std::string, std::string>;
@@ -93,10 +106,16 @@ void Publish(const Release& release, const std::string& site) {
   Engine::Files::Write(site + "/android/filelist", ListOf(release));
 }
 
-/// A copy of the showcase that downloads from `url`.
-void MakeApp(const std::string& folder, const std::string& url) {
+/// A copy of the showcase that downloads from `url`, with the showcase's configuration or, for a
+/// new version of the app, one whose version differs.
+void MakeApp(const std::string& folder, const std::string& url, bool new_version) {
   fs::copy(TESSARK_SHOWCASE_FOLDER, folder, fs::copy_options::recursive);
   fs::remove_all(folder + "/download");
+  if (new_version) {
+    const std::string config = folder + "/config.txt";
+    Engine::Files::Write(config, std::regex_replace(Engine::Files::Read(config),
+                                                    std::regex("version:[^\n]*"), kNewVersion));
+  }
   Engine::Files::Write(
       folder + "/app.json",
       fmt::format(R"({{"download_url": "{}", "download_stall_seconds": 2, "frame_rate": 1000}})",
@@ -144,6 +163,14 @@ std::string Misplaced(const Disk& disk, const Release& release) {
   return wrong;
 }
 
+/// How a disk is started: by the app that installed it, or by a new version of it.
+struct Road {
+  const char* name;
+  bool new_version;
+  std::string offline;
+  std::string online;
+};
+
 struct Outcome {
   std::string game;
   /// Whether the update had committed, by the list on the disk or by the time of the cut, so that
@@ -160,12 +187,16 @@ struct State {
   std::set<std::string> models;
   /// The cuts whose disk in the strict model this is.
   size_t strict_cuts = 0;
-  Outcome outcome;
+  /// The change of the update after which it was killed, when the cut came during the next start.
+  std::optional<size_t> killed;
+  /// By road.
+  std::array<Outcome, 2> outcomes;
 };
 
 /// Every distinct disk, by its digest; a disk left after the commit list was written for good
 /// counts apart from the same disk left before.
-std::map<std::string, State> StatesOf(const PowerCut& cuts, size_t committed, uint32_t seed) {
+std::map<std::string, State> StatesOf(const PowerCut& cuts, size_t committed, uint32_t seed,
+                                      size_t first_cut = 0) {
   std::map<std::string, State> states;
   std::mt19937 random(seed);
   const auto add = [&](const char* model, size_t cut, std::set<size_t> lost) {
@@ -177,7 +208,7 @@ std::map<std::string, State> StatesOf(const PowerCut& cuts, size_t committed, ui
     state.models.insert(model);
     state.strict_cuts += model == std::string_view("strict");
   };
-  for (size_t cut = 0; cut <= cuts.changes(); ++cut) {
+  for (size_t cut = first_cut; cut <= cuts.changes(); ++cut) {
     const std::vector<size_t> droppable = cuts.Droppable(cut);
     add("strict", cut, {droppable.begin(), droppable.end()});
     add("reordered", cut, {});
@@ -208,33 +239,24 @@ class Campaign {
  public:
   Campaign() {
     Publish(MakeRelease(1), site_);
-    MakeApp(online_, server_.url());
-    MakeApp(offline_, "http://127.0.0.1:1/");
-    Expect(Start(online_, installed_, work_ / "install.log"), "1", "the first release");
+    for (const Road& road : roads_) {
+      MakeApp(road.online, server_.url(), road.new_version);
+      MakeApp(road.offline, "http://127.0.0.1:1/", road.new_version);
+    }
+    Expect(Start(roads_[0].online, installed_, work_ / "install.log"), "1", "the first release");
+    if (!Engine::Files::IsFile(installed_ + "/config")) {
+      throw Engine::Error("the first release saved no configuration, so no new app would show");
+    }
     Publish(MakeRelease(2), site_);
   }
 
   /// Records the update, or gives why it cannot.
   std::optional<std::string> Record() {
     if (access("/dev/fuse", R_OK | W_OK) != 0) return "/dev/fuse cannot be opened";
-    const std::string backing = work_ / "backing", mount = work_ / "mount";
-    fs::copy(installed_, backing, fs::copy_options::recursive);
-    fs::create_directory(mount);
-    // However the recording ends, no mount outlives it: a recorder that was killed leaves one.
-    const std::unique_ptr<const char, void (*)(const char*)> unmount(
-        mount.c_str(), [](const char* folder) { umount2(folder, MNT_DETACH); });
-    ChildProcess recorder({TESSARK_RECORDER, backing, mount, log_}, work_ / "recorder.log");
-    const auto until = std::chrono::steady_clock::now() + 10s;
-    while (!Mounted(mount)) {
-      if (!recorder.Running() || std::chrono::steady_clock::now() > until) {
-        return "the recording file system did not mount: " + recorder.Output();
-      }
-      std::this_thread::sleep_for(10ms);
-    }
-    Expect(Start(online_, mount, work_ / "update.log"), "2", "the recorded update");
-    recorder.Signal(SIGTERM);
-    if (!recorder.Wait(Patience(1s))) {
-      throw Engine::Error("the recorder did not end: {}", recorder.Output());
+    try {
+      Expect(Recorded(installed_, roads_[0].online, log_, "update"), "2", "the recorded update");
+    } catch (const Unmountable& failure) {
+      return failure.what();
     }
     return std::nullopt;
   }
@@ -248,24 +270,150 @@ class Campaign {
     std::vector<State*> chosen = Chosen(states, count.value_or(states.size()), seed);
     fmt::print("{} changes recorded; {} distinct disks, {} of them started\n", cuts.changes(),
                states.size(), chosen.size());
+    InParallel(chosen.size(), [&](size_t index, int worker) {
+      for (size_t road = 0; road < roads_.size(); ++road) {
+        chosen[index]->outcomes[road] = Try(cuts, *chosen[index], roads_[road], worker, committed_);
+      }
+    });
+    bool passed = true;
+    for (size_t road = 0; road < roads_.size(); ++road) {
+      fmt::print("Started by {}:\n", roads_[road].name);
+      size_t lost_cuts = 0;
+      for (const State* state : chosen) {
+        const Outcome& outcome = state->outcomes[road];
+        if (outcome.committed && outcome.game == "1") lost_cuts += state->strict_cuts;
+      }
+      fmt::print("  {} of {} cuts after the commit lose it in the strict model\n", lost_cuts,
+                 cuts.changes() - committed_);
+      ReportModels(DisksByModel(states), chosen, road);
+      passed = ShowFailures(chosen, road) && passed;
+    }
+    return RunKills(cuts, changes, count ? std::max<size_t>(1, *count / 20) : cuts.changes() + 1,
+                    seed) &&
+           passed;
+  }
+
+ private:
+  /// Disks that a kill and then a cut leave: the update is killed after some change, a new
+  /// version of the app starts on what the kill left, and the power is cut during that start, which
+  /// syncs folders that the update had changed. `kills` of the update's cuts are tried, and a
+  /// sample of the disks that each leaves.
+  bool RunKills(const PowerCut& update, const std::vector<Change>& changes, size_t kills,
+                uint32_t seed) {
+    std::vector<size_t> killed(changes.size() + 1);
+    std::iota(killed.begin(), killed.end(), 0);
+    std::shuffle(killed.begin(), killed.end(), std::mt19937(seed));
+    killed.resize(std::min(kills, killed.size()));
+    std::vector<std::vector<State>> started(killed.size());
+    std::vector<std::map<std::string, int>> disks_of(killed.size());
+    InParallel(killed.size(), [&](size_t index, int worker) {
+      try {
+        started[index] =
+            StartAfterKill(update, changes, killed[index], seed, worker, disks_of[index]);
+      } catch (const std::exception& failure) {
+        State& state = started[index].emplace_back(State{.killed = killed[index]});
+        state.outcomes[1].after_update =
+            fmt::format(" the start was not recorded: {};", failure.what());
+      }
+    });
+    std::map<std::string, int> disks;
+    for (const auto& some : disks_of) {
+      for (const auto& [model, count] : some) disks[model] += count;
+    }
+    std::vector<State*> chosen;
+    for (std::vector<State>& some : started) {
+      for (State& state : some) chosen.push_back(&state);
+    }
+    fmt::print("Killed at {} of the update's cuts, started by {} and cut during that start:\n",
+               killed.size(), roads_[1].name);
+    ReportModels(disks, chosen, 1);
+    return ShowFailures(chosen, 1);
+  }
+
+  /// Records the new version's start on what a kill after `kill` changes of the update left, and
+  /// starts a sample of the disks that a cut during it leaves. Counts in `disks` those it chose
+  /// from.
+  std::vector<State> StartAfterKill(const PowerCut& update, const std::vector<Change>& changes,
+                                    size_t kill, uint32_t seed, int worker,
+                                    std::map<std::string, int>& disks) const {
+    const std::string name = fmt::format("kill{}", worker), disk = work_ / name;
+    fs::remove_all(disk);
+    PowerCut::Write(update.After(kill, {}), disk);
+    Recorded(disk, roads_[1].offline, work_ / (name + ".changes"), name);
+    std::vector<Change> both(changes.begin(), changes.begin() + ptrdiff_t(kill));
+    for (Change& change : ChangeLog::Read(work_ / (name + ".changes"))) {
+      both.push_back(std::move(change));
+    }
+    // Once the update's commit was written for good, every later disk is committed; before, only
+    // the disk itself tells.
+    const size_t committed = kill > committed_ ? committed_ : both.size();
+    const PowerCut cuts(installed_, both);
+    std::map<std::string, State> states = StatesOf(cuts, committed, seed + uint32_t(kill), kill);
+    disks = DisksByModel(states);
+    std::vector<State> started;
+    for (State* state : Chosen(states, kDisksAfterAKill, seed + uint32_t(kill))) {
+      state->killed = kill;
+      state->outcomes[1] = Try(cuts, *state, roads_[1], worker, committed);
+      started.push_back(*state);
+    }
+    return started;
+  }
+
+  /// Runs `work(index, worker)` for each index below `count` on the workers. The work must catch
+  /// its own failures and record them as the outcome of its disks.
+  template <class Work>
+  void InParallel(size_t count, const Work& work) {
     std::atomic<size_t> next = 0;
     std::vector<std::jthread> workers;
     for (int worker = 0; worker < kWorkers; ++worker) {
       workers.emplace_back([&, worker] {
-        for (size_t index; (index = next++) < chosen.size();) {
-          try {
-            Try(cuts, *chosen[index], worker);
-          } catch (const std::exception& failure) {
-            chosen[index]->outcome.after_update += fmt::format(" {};", failure.what());
-          }
-        }
+        for (size_t index; (index = next++) < count;) work(index, worker);
       });
     }
-    workers.clear();
-    return Report(cuts, states, chosen);
+  }
+
+  static std::map<std::string, int> DisksByModel(const std::map<std::string, State>& states) {
+    std::map<std::string, int> disks;
+    for (const auto& [digest, state] : states) {
+      for (const std::string& model : state.models) ++disks[model];
+    }
+    return disks;
   }
 
  private:
+  struct Unmountable : Engine::Error {
+    using Engine::Error::Error;
+  };
+
+  /// Starts `app` on a copy of `disk` through the recording file system, which writes each change
+  /// to `log`, and gives what the app logged. `name` keeps apart the files of recordings made at
+  /// once.
+  std::string Recorded(const std::string& disk, const std::string& app, const std::string& log,
+                       const std::string& name) const {
+    const std::string backing = work_ / (name + "_backing"), mount = work_ / (name + "_mount");
+    fs::remove_all(backing);
+    fs::copy(disk, backing, fs::copy_options::recursive);
+    fs::create_directories(mount);
+    // However the recording ends, no mount outlives it: a recorder that was killed leaves one.
+    const std::unique_ptr<const char, void (*)(const char*)> unmount(
+        mount.c_str(), [](const char* folder) { umount2(folder, MNT_DETACH); });
+    ChildProcess recorder({TESSARK_RECORDER, backing, mount, log},
+                          work_ / (name + "_recorder.log"));
+    const auto until = std::chrono::steady_clock::now() + 10s;
+    while (!Mounted(mount)) {
+      if (!recorder.Running() || std::chrono::steady_clock::now() > until) {
+        throw Unmountable("the recording file system did not mount: {}", recorder.Output());
+      }
+      std::this_thread::sleep_for(10ms);
+    }
+    std::string output = Start(app, mount, work_ / (name + ".log"));
+    recorder.Signal(SIGTERM);
+    if (!recorder.Wait(Patience(1s))) {
+      throw Engine::Error("the recorder did not end: {}", recorder.Output());
+    }
+    return output;
+  }
+
   static bool Mounted(const std::string& folder) {
     struct stat inside = {};
     struct stat above = {};
@@ -289,68 +437,87 @@ class Campaign {
     }
   }
 
-  void Try(const PowerCut& cuts, State& state, int worker) const {
+  /// Starts the disk that the state leaves by the road. An exception is the outcome's failure.
+  Outcome Try(const PowerCut& cuts, const State& state, const Road& road, int worker,
+              size_t committed) const try {
     const std::string disk = work_ / fmt::format("disk{}", worker);
     fs::remove_all(disk);
     const Disk cut = cuts.After(state.cut, state.lost);
     const auto ready = cut.find("staging/android/ready");
-    state.outcome.committed =
-        state.cut > committed_ || (ready != cut.end() && ready->second == ListOf(release_));
+    Outcome outcome;
+    const auto installed = cut.find("lua64/updater_filelist");
+    outcome.committed = state.cut > committed ||
+                        (ready != cut.end() && ready->second == ListOf(release_)) ||
+                        (installed != cut.end() && installed->second == ListOf(release_));
     PowerCut::Write(cut, disk);
-    state.outcome.game = GameOf(Start(offline_, disk, disk + ".log"));
-    const std::string log = Start(online_, disk, disk + ".log");
+    const std::string first = Start(road.offline, disk, disk + ".log");
+    outcome.game = GameOf(first);
+    // Only a disk whose configuration is of the app before shows a new one.
+    const auto config = cut.find("config");
+    if (road.new_version && config != cut.end() && config->second &&
+        config->second->find(kNewVersion) == std::string::npos &&
+        first.find("version change") == std::string::npos) {
+      outcome.after_update += " the start saw no new version;";
+    }
+    const std::string log = Start(road.online, disk, disk + ".log");
     if (GameOf(log) != "2") {
       std::smatch why;
       std::regex_search(log, why, std::regex("updater: [^\n]*"));
-      state.outcome.after_update = fmt::format(" the new game did not start ({});", why.str());
+      outcome.after_update += fmt::format(" the new game did not start ({});", why.str());
     }
-    state.outcome.after_update += Misplaced(PowerCut::Read(disk), release_);
+    outcome.after_update += Misplaced(PowerCut::Read(disk), release_);
+    return outcome;
+  } catch (const std::exception& failure) {
+    return Outcome{.after_update = fmt::format(" {};", failure.what())};
   }
 
-  bool Report(const PowerCut& cuts, const std::map<std::string, State>& states,
-              const std::vector<State*>& chosen) const {
-    bool passed = true;
-    size_t lost_cuts = 0;
-    for (const State* state : chosen) {
-      if (state->outcome.committed && state->outcome.game == "1") lost_cuts += state->strict_cuts;
-    }
-    fmt::print("{} of {} cuts after the commit lose it in the strict model\n", lost_cuts,
-               cuts.changes() - committed_);
+  void ReportModels(const std::map<std::string, int>& disks, const std::vector<State*>& chosen,
+                    size_t road) const {
     for (const char* model : {"strict", "reordered"}) {
       std::map<std::string, int> games;
-      int disks = 0, started = 0, wrong = 0, lost_commits = 0;
-      for (const auto& [digest, state] : states) disks += state.models.contains(model);
+      int started = 0, wrong = 0, lost_commits = 0;
       for (const State* state : chosen) {
         if (!state->models.contains(model)) continue;
+        const Outcome& outcome = state->outcomes[road];
         ++started;
-        ++games[state->outcome.game];
-        wrong += !state->outcome.after_update.empty();
-        lost_commits += state->outcome.committed && state->outcome.game == "1";
+        ++games[outcome.game];
+        wrong += !outcome.after_update.empty();
+        lost_commits += outcome.committed && outcome.game == "1";
       }
       fmt::print(
-          "{}: {} disks, {} started: {} old ({} of them after the commit), {} new, {} mixed, "
+          "  {}: {} disks, {} started: {} old ({} of them after the commit), {} new, {} mixed, "
           "{} without a game; {} not left with exactly the new release by the next update\n",
-          model, disks, started, games["1"], lost_commits, games["2"], games["mixed"],
-          games["none"], wrong);
+          model, disks.contains(model) ? disks.at(model) : 0, started, games["1"], lost_commits,
+          games["2"], games["mixed"], games["none"], wrong);
     }
+  }
+
+  /// Shows the first disks that the road started wrongly, and gives whether there were none.
+  bool ShowFailures(const std::vector<State*>& chosen, size_t road) const {
     int shown = 0;
     for (const State* state : chosen) {
-      const Outcome& outcome = state->outcome;
+      const Outcome& outcome = state->outcomes[road];
       const bool whole = outcome.game == (outcome.committed ? "2" : "1") || outcome.game == "2";
       if (whole && outcome.after_update.empty()) continue;
-      passed = false;
       if (++shown > 10) continue;
-      fmt::print("After change {} of {}, losing", state->cut, cuts.changes());
+      if (state->killed) {
+        fmt::print("  Killed after change {}, cut after change {}, losing", *state->killed,
+                   state->cut);
+      } else {
+        fmt::print("  After change {}, losing", state->cut);
+      }
       for (const size_t change : state->lost) fmt::print(" {}", change);
       fmt::print(": the game {}{};{}\n", outcome.game, outcome.committed ? " after a commit" : "",
                  outcome.after_update);
     }
-    return passed;
+    return shown == 0;
   }
 
   TempFolder work_;
-  const std::string site_ = work_ / "site", online_ = work_ / "online",
-                    offline_ = work_ / "offline";
+  const std::string site_ = work_ / "site";
+  const std::array<Road, 2> roads_ = {
+      Road{"the app that installed them", false, work_ / "offline", work_ / "online"},
+      Road{"a new version of the app", true, work_ / "new_offline", work_ / "new_online"}};
   const std::string installed_ = work_ / "installed", log_ = work_ / "changes";
   size_t committed_ = 0;
   StaticServer server_{(fs::create_directories(site_), site_), work_ / "server.log"};

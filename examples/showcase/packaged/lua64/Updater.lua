@@ -195,6 +195,11 @@ local function install()
     Debugger.LogWarning("updater: the committed update is dropped: {0}", files)
     return discard_staging()
   end
+  -- A run that was killed may have renamed `ready` into place without syncing its folder: the
+  -- commit must last before the moves that count on it do.
+  Util.SyncFolder(staging)
+  Util.SyncFolder(Application.persistent_folder .. "/staging")
+  Util.SyncFolder(Application.persistent_folder)
   local changed = {}
   for place in pairs(gone) do
     Util.DeleteFile(place)
