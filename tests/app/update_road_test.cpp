@@ -289,7 +289,9 @@ TEST_F(UpdateRoadTest, AServerThatSendsMoreThanListedIsCutOffAtTheListedSize) {
     EXPECT_FALSE(Staged());
     // A sanitizer's own memory, and this process's that a child's peak counts from its start,
     // grow with the served gigabyte.
-    if (!kSanitized) EXPECT_LT(peak_bytes_, without_download + (size_t{64} << 20));
+    if (!kSanitized) {
+      EXPECT_LT(peak_bytes_, without_download + (size_t{64} << 20));
+    }
   }
 }
 
@@ -353,7 +355,9 @@ TEST_F(UpdateRoadTest, ABundleThatUnpacksBeyondItsLimitIsRefused) {
   const std::string log = Start();
   EXPECT_THAT(log, HasSubstr("it unpacks to more than its limit of 1048576 bytes"));
   EXPECT_THAT(log, HasSubstr("the bundle is nil"));
-  if (!kSanitized) EXPECT_LT(peak_bytes_, without_bundle + (size_t{32} << 20));
+  if (!kSanitized) {
+    EXPECT_LT(peak_bytes_, without_bundle + (size_t{32} << 20));
+  }
 }
 
 }  // namespace
