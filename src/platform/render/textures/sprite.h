@@ -16,14 +16,14 @@ class Sprite : public Asset {
   /// The left, bottom, right and top margins that are not stretched, in pixels.
   Vector4 border;
 
+  /// In pixels. Until an area is set, it is the whole texture.
+  Rect rect() const;
+  void set_rect(const Rect& rect) { rect_ = rect; }
+
   /// A new sprite of the area `rect` of the texture, in pixels, or of the whole texture when the
   /// rect is empty; `pivot` is a fraction of that area.
   static Shared<Sprite> Create(Shared<Texture2D> texture, const Rect& rect = {},
                                const Vector2& pivot = {0.5f, 0.5f});
-
-  /// In pixels. Until an area is set, it is the whole texture.
-  Rect rect() const;
-  void set_rect(const Rect& rect) { rect_ = rect; }
 
   /// The rectangle in texture coordinates.
   Rect uv_rect() const;
