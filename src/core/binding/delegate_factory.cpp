@@ -28,7 +28,11 @@ Shared<Delegate> DelegateFactory::CreateDelegate(const Type& type, Shared<LuaFun
 }
 
 void DelegateFactory::DeclareOperators(Class<Delegate> c) {
+  /// `a + b`: a new delegate that calls `a`'s callbacks and then `b`, which may be a delegate or
+  /// a script function; `a` itself is unchanged.
   c.Method("__add", [](Delegate& left, const Value& right) { return Add(left, right); });
+  /// `a - b`: a new delegate without the last occurrence in `a` of each of `b`'s callbacks; nil
+  /// when none is left, an error when `b` is not a delegate.
   c.Method("__sub",
            [](Delegate& left, const Value& right) { return left.Without(RightSide(left, right)); });
 }

@@ -67,9 +67,13 @@ class Animator : public SwitchableComponent {
   /// Fades from the state that it is in to the state of this name over `seconds`.
   void CrossFade(const std::string& name, float seconds);
 
+  /// The parameter named `name`; an error when there is none.
   float GetFloat(const std::string& name) { return Parameter(name); }
+  /// Sets the parameter named `name`, which transitions read; an error when there is none.
   void SetFloat(const std::string& name, float value) { Parameter(name) = value; }
+  /// Whether the parameter named `name` is other than 0; an error when there is none.
   bool GetBool(const std::string& name) { return Parameter(name) != 0; }
+  /// Sets the parameter named `name` to 1 or 0; an error when there is none.
   void SetBool(const std::string& name, bool on) { Parameter(name) = on; }
 
   /// The frame's work.

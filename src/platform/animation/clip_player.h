@@ -33,6 +33,7 @@ class ClipPlayer : public SwitchableComponent {
 
   /// Stops every clip where it is.
   void Stop() { blender_.Stop(); }
+  /// Whether any clip is playing.
   bool is_playing() const { return blender_.IsPlaying(); }
 
   /// The frame's work.

@@ -27,6 +27,7 @@ class ClipState : public HostObject {
 
   /// The clip's share of the pose, from 0 to 1.
   float weight() const { return weight_; }
+  /// Whether the clip is playing in its player.
   bool is_playing() const { return playing_; }
 
   /// Whether the last step reached the clip's end, or went round it.

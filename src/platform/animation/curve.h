@@ -13,7 +13,9 @@ struct CurveKey {
   float time = 0;
   /// The curve's value there.
   float value = 0;
+  /// The slope on arriving at the key, in value per unit of time; nil follows the neighbours.
   std::optional<float> in_slope;
+  /// The slope on leaving the key, in value per unit of time; nil follows the neighbours.
   std::optional<float> out_slope;
 
   static void Declare(Class<CurveKey>& c);
@@ -32,10 +34,12 @@ class Curve : public HostObject {
   /// In the order of their times.
   const std::vector<CurveKey>& keys() const { return keys_; }
   void set_keys(std::vector<CurveKey> keys);
+  /// How many keys it has.
   int key_count() const { return static_cast<int>(keys_.size()); }
 
   /// Adds a smooth key, in place of any at that time.
   void AddKey(float time, float value);
+  /// Takes out the key at `index`, in the order of times; an error when there is none.
   void RemoveKey(int index);
   /// Moves every key along the time axis.
   void Shift(float seconds);

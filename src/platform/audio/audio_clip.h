@@ -17,7 +17,9 @@ class AudioClip : public Asset {
 
   /// The channels take turns.
   const std::vector<int16_t>& samples() const { return samples_; }
+  /// How many channels each frame of samples has: 1 for mono, 2 for stereo.
   int channels() const { return channels_; }
+  /// How many frames of samples play each second.
   int frequency() const { return frequency_; }
   /// In seconds.
   float length() const;

@@ -45,6 +45,7 @@ class AudioMixer : public Asset {
 
   /// False when no value is exposed under the name.
   bool SetFloat(const std::string& name, float value);
+  /// The value exposed under `name`; nil when none is.
   std::optional<float> GetFloat(const std::string& name) const;
 
   static void Declare(Class<AudioMixer>& c);

@@ -27,15 +27,18 @@ class DebugConsole : public ScriptComponent {
 
   /// The window lists the lines of the levels that are on, and that contain `search`.
   std::array<bool, kLevelCount> shown_levels{true, true, true};
+  /// Only the lines that contain this text are listed; empty lists all.
   std::string search;
 
   /// Any thread may write to the log; the line gets here on the main thread.
   virtual void ReceivedLog(const std::string& text, const std::string& stack_trace, LogType type);
 
+  /// Opens the window of log lines.
   void ShowLogWindow() { is_window_open_ = true; }
 
   /// Shows the popup instead; unless `is_start`, at its place on the current screen.
   void HideLogWindow(bool is_start);
+  /// Whether the window of log lines is open.
   bool is_window_open() const { return is_window_open_; }
 
   /// How many lines of the level have been received, those no longer kept included.

@@ -22,6 +22,7 @@ class Gui : public Service {
 
   /// True in the frame in which a click on it ends.
   static bool Button(const Rect& place, std::string_view label);
+  /// Writes `text` in `place` for this frame, in the GUI's colour and size.
   static void Label(const Rect& place, std::string_view text);
 
   /// A label below the last one of this kind, from the top left of the screen.

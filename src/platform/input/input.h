@@ -73,11 +73,15 @@ class Input : public Service {
   static void FeedMouseButton(int button, bool down);
   /// Positive y is away from the user.
   static void FeedWheel(const Vector2& notches);
+  /// Queues a finger's change for the next frame, as the platform would; the first finger down
+  /// also acts as the left mouse button.
   static void FeedTouch(int finger_id, TouchPhase phase, const Vector2& position);
   /// A held key that repeats goes down again.
   static void FeedKey(Key key, bool down);
+  /// Queues text typed as UTF-8 for the next frame.
   static void FeedText(std::string text);
 
+  /// Where the mouse or the first finger last was, in screen pixels.
   static Vector2 mouse_position() { return Use<Input>().mouse_position_; }
   /// How far the mouse and its wheel have moved in this frame.
   static Vector2 mouse_motion() { return Use<Input>().mouse_motion_; }
@@ -86,10 +90,16 @@ class Input : public Service {
 
   /// "Pressed" and "released" mean in this frame; a quick click is both.
   static bool IsButtonHeld(int button);
+  /// Whether mouse button `button` (0 is the left) went down in this frame; an error for a button
+  /// that does not exist.
   static bool WasButtonPressed(int button);
+  /// Whether mouse button `button` came up in this frame; an error for one that does not exist.
   static bool WasButtonReleased(int button);
+  /// Whether `key` is down now.
   static bool IsKeyHeld(Key key);
+  /// Whether `key` went down in this frame, or repeated.
   static bool WasKeyPressed(Key key);
+  /// Whether `key` came up in this frame.
   static bool WasKeyReleased(Key key);
 
   /// What has been typed in this frame, as UTF-8.
@@ -97,6 +107,7 @@ class Input : public Service {
 
   /// The fingers that are down or were lifted in this frame, the oldest first.
   static int touch_count() { return static_cast<int>(Use<Input>().touches_.size()); }
+  /// The finger at `index` among `touch_count`, from 0; an error when there is none.
   static Touch GetTouch(int index);
 
   /// What was fed for this frame, for those to whom the order matters.

@@ -14,10 +14,15 @@ float& Cell(Matrix4& m, int row, int column) {
 void Declare(Class<Matrix4>& c) {
   c.Name("Engine.Matrix4");
   c.Constructor<>();
+  /// The number at `row` and `column`, each 0 … 3; an error beyond.
   c.Method("Get", [](Matrix4& m, int row, int column) { return Cell(m, row, column); });
+  /// Sets the number at `row` and `column`, each 0 … 3; an error beyond.
   c.Method("Set", [](Matrix4& m, int row, int column, float v) { Cell(m, row, column) = v; });
+  /// The product of this and `other`, which acts as `other` first and then this.
   c.Method("Multiply", [](Matrix4& m, const Matrix4& other) { return m * other; });
+  /// `point` moved by the full matrix, as a position.
   c.Method("MultiplyPoint", [](Matrix4& m, Vector3 point) { return MultiplyPoint(m, point); });
+  /// The matrix that undoes this; for one that cannot be undone, its numbers are not finite.
   c.Property("inverse", [](Matrix4& m) { return Inverse(m); });
 }
 

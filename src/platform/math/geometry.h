@@ -35,7 +35,9 @@ struct Bounds {
   /// The box's extent along each axis.
   Vector3 size;
 
+  /// The corner with the smallest coordinates.
   Vector3 min() const { return center - size * 0.5f; }
+  /// The corner with the largest coordinates.
   Vector3 max() const { return center + size * 0.5f; }
 
   static void Declare(Class<Bounds>& c);

@@ -38,8 +38,11 @@ class Download : public HostObject {
 
   ~Download() override { transfer_->Cancel(); }
 
+  /// The address that it asked for.
   const std::string& url() const { return transfer_->request.url; }
+  /// Whether it has ended, by success, failure or disposal; it never starts again.
   bool IsDone() const;
+  /// How many bytes of the answer's body have arrived so far.
   int bytes_downloaded() const { return static_cast<int>(transfer_->received); }
 
   /// The most bytes that this download may bring: app.json's `download_max_bytes` unless lowered.
@@ -56,6 +59,8 @@ class Download : public HostObject {
 
   /// From 0 to 1; 0 until the end when the server tells no size.
   float progress() const;
+  /// How much of the request's body has been sent, from 0 to 1; 1 once done, and 0 for a
+  /// request without a body until then.
   float upload_progress() const;
 
   /// How soon the background thread serves the transfer.
@@ -65,6 +70,8 @@ class Download : public HostObject {
   /// The results are none or empty until the download is done. After a failure only the answer
   /// that came with a status of 400 or more is kept.
   std::optional<std::string> error() const;
+  /// The answer's headers by name, the values of a repeated one joined by ", "; empty until
+  /// done.
   Headers response_headers() const;
   /// The download's own array, not a copy; a download into a file reads it the first time.
   const Bytes& bytes();

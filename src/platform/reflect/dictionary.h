@@ -12,14 +12,21 @@ namespace Engine {
 /// A dictionary of any key and value types, in insertion order.
 class AnyDictionary : public HostObject {
  public:
+  /// How many keys it holds.
   virtual int Count() const = 0;
+  /// Whether `key` is one of its keys.
   virtual bool Contains(const Value& key) const = 0;
   /// None for a missing key.
   virtual Value Get(const Value& key) const = 0;
+  /// Gives `key` the value `value`, adding the key when it is new; an error for a nil key.
   virtual void Set(const Value& key, const Value& value) = 0;
+  /// Takes out `key` and its value; false when it was not there.
   virtual bool Remove(const Value& key) = 0;
+  /// Takes out every key.
   virtual void Clear() = 0;
+  /// A new array of the keys, in the order they were added.
   virtual std::vector<Value> Keys() const = 0;
+  /// A new array of the values, in the order of their keys.
   virtual std::vector<Value> Values() const = 0;
 
   /// Like `Set`, but throws when the key is taken.

@@ -59,6 +59,7 @@ bool EnumValue::Equals(const HostObject& other) const {
 
 void EnumValue::Declare(Class<EnumValue>& c) {
   c.Name("Runtime.Enum").Base<HostObject>();
+  /// Its number.
   c.Method("ToInt", [](EnumValue& self) { return self.number; });
   c.Method("GetType", [](EnumValue& self) -> const Type& { return self.enumeration; });
 }

@@ -13,6 +13,8 @@ void HostObject::Declare(Class<HostObject>& c) {
   c.Constructor<>();
   c.Method<&HostObject::ToString>("ToString");
   c.Method<&HostObject::GetType>("GetType");
+  /// Whether `other` is the same object, or a value equal to it, such as the same enumeration
+  /// value.
   c.Method("Equals", [](HostObject& self, const Value& other) { return Value(self) == other; });
 }
 

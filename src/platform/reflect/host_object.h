@@ -31,6 +31,7 @@ class HostObject : public std::enable_shared_from_this<HostObject> {
   Handle handle() const { return handle_; }
   bool HasHandle() const { return handle_.generation != 0; }
 
+  /// Its text for a log line: the full name of its class, unless the class says more.
   virtual std::string ToString() const;
   virtual bool Equals(const HostObject& other) const { return this == &other; }
 

@@ -35,10 +35,15 @@ void AnyList::Declare(Class<AnyList>& c) {
   c.Method<&AnyList::RemoveAt>("RemoveAt");
   c.Method<&AnyList::Clear>("Clear");
   c.Method<&AnyList::IndexOf>("IndexOf");
+  /// Puts `item` at the end.
   c.Method("Add", [](AnyList& list, const Value& item) { list.Insert(list.Count(), item); });
+  /// Takes out the first item equal to `item`; false when there is none.
   c.Method("Remove", [](AnyList& list, const Value& item) { return RemoveItem(list, item); });
+  /// Whether an item equals `item`.
   c.Method("Contains", [](AnyList& list, const Value& item) { return list.IndexOf(item) >= 0; });
+  /// A new array with the items in order; later changes to the list do not reach it.
   c.Method("ToArray", [](AnyList& list) { return FromValue<std::vector<Value>>(Value(list)); });
+  /// A new iterator that walks the list from its first item.
   c.Method("GetIterator", [](AnyList& list) { return Make<Iterator>(Share(list)); });
 }
 

@@ -18,11 +18,19 @@ namespace Engine {
 class Sequence : public HostObject {
  public:
   virtual const ValueType& element_type() const = 0;
+  /// How many items it holds.
   virtual int Count() const = 0;
+  /// The item at `index`; an error when the index is outside the items.
   virtual Value Get(int index) const = 0;
+  /// Replaces the item at `index`; an error when the index is outside the items or the item is
+  /// not of the element type.
   virtual void Set(int index, const Value& item) = 0;
+  /// Puts `item` before the one at `index`, or at the end when `index` is the count; an error
+  /// beyond that.
   virtual void Insert(int index, const Value& item) = 0;
+  /// Takes out the item at `index`, moving the later ones down; an error when there is none.
   virtual void RemoveAt(int index) = 0;
+  /// Takes out every item.
   virtual void Clear() = 0;
 
   /// The first index of an item equal to `item`, or -1.

@@ -91,8 +91,10 @@ void Type::Declare(Class<Type>& c) {
   c.Name("Runtime.Type").Base<HostObject>();
   c.Property<&Type::ShortName>("name");
   c.Property<&Type::ToString>("full_name");
+  /// The class it derives from; nil for the root.
   c.Property("base_type", [](Type& self) { return self.base ? Value(*self.base) : Value(); });
   c.Method<&Type::IsA>("IsA");
+  /// The declaration with the full name `name`, such as "Engine.Transform"; nil when none has it.
   c.Static("Find", [](std::string_view name) {
     const Type* type = Types::Find(name);
     return type ? Value(*type) : Value();

@@ -138,6 +138,7 @@ class Type : public HostObject {
   /// else, since the declarations of `Type` and `HostObject` need each other.
   static Type& New(const Type*& slot);
 
+  /// Whether this is `other` or derives from it.
   bool IsA(const Type& other) const {
     const Type* type = this;
     while (type && type != &other) type = type->base;
@@ -161,6 +162,7 @@ class Type : public HostObject {
   void AddField(Field field);
   void AddOverload(std::string_view method_name, Access access, Overload overload);
 
+  /// The full name, such as "Engine.UI.Text".
   std::string ToString() const override { return name; }
 
   static void Declare(Class<Type>& c);

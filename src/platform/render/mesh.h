@@ -29,6 +29,7 @@ class Mesh : public Asset {
   /// or "plane" (10 x 10, facing up); none for another name.
   static Shared<Mesh> Find(const std::string& name);
 
+  /// How many vertices it has.
   int vertex_count() const { return static_cast<int>(vertices_.size()); }
   const std::vector<Vector3>& vertices() const { return vertices_; }
   const std::vector<Vector3>& normals() const { return normals_; }
@@ -53,6 +54,7 @@ class Mesh : public Asset {
   /// The box around the vertices.
   const Bounds& bounds() const;
 
+  /// Sets each vertex's normal from the triangles that share it.
   void RecalculateNormals();
 
   /// Draws with the current program; throws when an index lies beyond the vertices.

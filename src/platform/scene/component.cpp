@@ -77,6 +77,7 @@ void Component::Declare(Class<Component>& c) {
 
 void SwitchableComponent::Declare(Class<SwitchableComponent>& c) {
   c.Name("Engine.SwitchableComponent").Base<Component>();
+  /// Whether it does its work; a disabled one stays on its object and does nothing.
   c.Property(
       "enabled", [](SwitchableComponent& self) { return self.enabled(); },
       [](SwitchableComponent& self, bool enabled) { self.set_enabled(enabled); });

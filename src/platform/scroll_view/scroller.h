@@ -13,18 +13,25 @@ namespace Engine::UI {
 /// Dragging left or up leads to later items.
 class Scroller : public ScriptComponent, public EventHandler {
  public:
+  /// Whether it scrolls up and down rather than sideways.
   bool vertical = false;
   /// Unrestricted movement is for a view that loops.
   Movement movement = Movement::kElastic;
+  /// Roughly how many seconds it takes to spring back from beyond the first or last item.
   float elasticity = 0.1f;
   /// How many items a drag across the whole rectangle passes.
   float scroll_sensitivity = 5;
+  /// Whether it glides on after a drag ends.
   bool inertia = true;
+  /// The share of the gliding speed that is left after a second, 0 … 1.
   float deceleration_rate = 0.03f;
+  /// Whether it comes to rest on the nearest item once it slows down.
   bool snap = true;
   /// Below this many items per second, gliding gives way to the snap.
   float snap_velocity = 1;
+  /// How long, in seconds, the move onto an item takes.
   float snap_duration = 0.25f;
+  /// The curve of the move onto an item.
   Ease snap_ease = Ease::kOutCubic;
 
   Event<double> position_changed;

@@ -24,6 +24,7 @@ class VirtualScrollView : public ScriptComponent {
  public:
   /// An object with a `ScrollCell`; the copies go under `cell_container`, or else under the view.
   Ref<SceneObject> cell_template;
+  /// Where the cells go; none puts them under the view itself.
   Ref<Transform> cell_container;
   /// From one cell's place to the next; taken as from 0.01 to 1.
   float cell_spacing = 0.2f;

@@ -12,10 +12,13 @@ namespace Engine {
 /// step, and is killed when it ends, when its target is destroyed or when a step fails.
 class Tween : public HostObject {
  public:
+  /// The curve that its progress follows from start to end.
   Ease ease = Ease::kOutQuad;
   /// Runs on real time, whatever the engine's time scale.
   bool independent_update = false;
 
+  /// A factor on the time that it runs on; 0 holds it still, and a negative or infinite one is
+  /// an error.
   float time_scale() const { return time_scale_; }
   /// Finite and not negative.
   void set_time_scale(float scale);
@@ -26,6 +29,7 @@ class Tween : public HostObject {
   /// Runs when a path tween has put its target on the next point of its path.
   void OnWaypointChange(std::function<void(int index)> callback);
 
+  /// Whether it is still alive: false once it is killed, whether it ended or was stopped.
   bool IsActive() const { return stage_ != Stage::kKilled; }
   /// Whether it has reached its end value.
   bool IsComplete() const { return complete_; }

@@ -23,6 +23,7 @@ class Canvas : public SwitchableComponent {
 
   /// Lets a canvas inside another have a sorting order of its own, and frees it from masks above.
   bool override_sorting = false;
+  /// Where it draws among the canvases under the same camera: a higher order draws on top.
   int sorting_order = 0;
 
   bool IsOverlay() const;

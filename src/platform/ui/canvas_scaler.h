@@ -11,7 +11,10 @@ void Declare(Enum<ScreenMatchMode>& e);
 /// Scales its canvas from a design size to the screen.
 class CanvasScaler : public ScriptComponent {
  public:
+  /// The screen size, in pixels, that the interface was laid out for.
   Vector2 reference_resolution{1080, 1920};
+  /// How it fits that size to the screen: between width and height by `match`, or by the side
+  /// that expands or shrinks it the least.
   ScreenMatchMode screen_match_mode = ScreenMatchMode::kMatchWidthOrHeight;
   /// 0 matches the width and 1 the height.
   float match = 0;

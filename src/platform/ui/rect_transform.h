@@ -38,6 +38,7 @@ class RectTransform final : public Component {
   /// How much larger the rectangle is than the space between its anchors, in units of the canvas.
   const Vector2& size_delta() const { return size_delta_; }
   void set_size_delta(const Vector2& delta) { Set(size_delta_, delta); }
+  /// Sets the size of the rectangle, in units of the canvas, whatever its anchors.
   void SetSize(const Vector2& size);
 
   /// The pivot's offset from its place between the anchors, in units of the canvas.

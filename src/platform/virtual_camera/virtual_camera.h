@@ -10,9 +10,11 @@ class VirtualCamera : public ScriptComponent {
  public:
   /// The running virtual camera with the highest priority steers the camera.
   int priority = 10;
+  /// The angle that it sees, in degrees from bottom to top.
   float field_of_view = 60;
   /// What the `Transposer` beside it follows, and the `Composer` looks at.
   Ref<Transform> follow;
+  /// What the `Composer` beside it keeps in sight; none leaves the aim as it is.
   Ref<Transform> look_at;
 
   /// Moves and turns its own object.
@@ -31,6 +33,7 @@ class VirtualCamera : public ScriptComponent {
 /// A virtual camera's body: holds it at an offset from the target that it follows.
 class Transposer : public ScriptComponent {
  public:
+  /// Where the camera stands from the target, in world units.
   Vector3 follow_offset{0, 0, -10};
   /// Whether the offset turns with the target.
   bool turn_with_target = false;

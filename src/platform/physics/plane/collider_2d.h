@@ -20,7 +20,9 @@ class Collider2D : public SwitchableComponent {
   bool is_trigger = false;
   /// Where the shape's centre is, from its object's position, in world units.
   Vector2 offset;
+  /// How much the shape grips what it slides on, from 0 up; a negative one counts as 0.
   float friction = 0.4f;
+  /// How much of its speed a bounce gives back, 0 … 1.
   float bounciness = 0;
 
   /// `scale` is not negative.

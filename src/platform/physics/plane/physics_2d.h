@@ -14,6 +14,7 @@ class Physics2D : public Service {
   Physics2D();
   ~Physics2D() override;
 
+  /// The pull on every body, in world units a second per second.
   static Vector2 gravity();
   static void set_gravity(const Vector2& gravity);
 

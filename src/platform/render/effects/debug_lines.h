@@ -11,6 +11,7 @@ class DebugLines : public Service {
  public:
   DebugLines();
 
+  /// Draws a line from `from` to `to`, in world units, in `color`, for this frame only.
   static void Draw(const Vector3& from, const Vector3& to, const Color& color);
 
   static void Declare(Class<DebugLines>& c);

@@ -20,6 +20,7 @@ class Highlight : public ScriptComponent, public AfterCameraListener {
   /// In pixels.
   float width = 4;
 
+  /// Whether the object is outlined now.
   bool highlighted() const { return highlighted_; }
   void set_highlighted(bool highlighted);
 

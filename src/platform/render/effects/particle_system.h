@@ -30,8 +30,11 @@ class ParticleSystem : public Component {
   float duration = 1;
   /// Whether a run starts over when it ends.
   bool loop = true;
+  /// How many particles a run emits at once as it starts.
   int burst = 0;
+  /// How many particles a run emits each second.
   float rate = 10;
+  /// The most that live at once; emission stops short of it.
   int max_particles = 1000;
 
   /// Particles start within `radius` of the object, and fly at most `spread` degrees off its z
@@ -41,6 +44,7 @@ class ParticleSystem : public Component {
   float spread = 25;
   /// How fast a particle starts, in world units a second.
   float speed = 1;
+  /// How long a new particle lives, in seconds.
   float lifetime = 1;
   /// Along the world's axes.
   Vector3 gravity;
@@ -53,6 +57,7 @@ class ParticleSystem : public Component {
   Color color = kWhite;
   /// Optional factors on the two, from 0 at a particle's birth to 1 at its end.
   Shared<Curve> size_over_life;
+  /// The colour's factor over a particle's life; none leaves the colour as it was born.
   Shared<Gradient> color_over_life;
 
   /// A factor on the frame time.
@@ -64,9 +69,12 @@ class ParticleSystem : public Component {
   void Stop() { emitting_ = false; }
   /// Removes every particle at once.
   void Clear() { particles_.clear(); }
+  /// Emits `count` particles at once, as far as `max_particles` leaves room.
   void Emit(int count);
 
+  /// Whether a run is emitting now.
   bool is_emitting() const { return emitting_; }
+  /// How many particles live now.
   int particle_count() const { return static_cast<int>(particles_.size()); }
 
   /// The live particles, the oldest first. They may be changed in place.

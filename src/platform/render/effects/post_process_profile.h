@@ -45,6 +45,7 @@ class ColorGradingSetting : public HostObject {
   ProfileParameter<float> saturation{1};
   /// The spread of brightness about the middle grey: 1 as it is.
   ProfileParameter<float> contrast{1};
+  /// A colour multiplied into the picture: white as it is.
   ProfileParameter<Color> color_filter{kWhite};
 
   static void Declare(Class<ColorGradingSetting>& c);
@@ -55,6 +56,7 @@ class PostProcessProfile : public Asset {
  public:
   /// The glow's settings; nil for none.
   Shared<BloomSetting> bloom;
+  /// The colour settings; nil for none.
   Shared<ColorGradingSetting> color_grading;
 
   static void Declare(Class<PostProcessProfile>& c);

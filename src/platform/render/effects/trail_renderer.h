@@ -13,8 +13,11 @@ class TrailRenderer : public RibbonRenderer {
   float time = 1;
   /// How far the object moves before it leaves another point.
   float min_distance = 0.1f;
+  /// Whether the object leaves new points and the trail reaches up to it; false lets the trail
+  /// fade out behind it.
   bool emitting = true;
 
+  /// How many points it has left that have not yet faded.
   int point_count() const { return static_cast<int>(marks_.size()); }
   /// Removes the trail drawn so far.
   void Clear() { marks_.clear(); }

@@ -43,6 +43,7 @@ class PropertyBlock {
 
   /// Whether the property of the name is set.
   bool HasProperty(PropertyId id) const { return Find(id) != nullptr; }
+  /// Whether no property is set.
   bool IsEmpty() const { return entries_.empty(); }
   /// Removes every value.
   void Clear() { entries_.clear(); }

@@ -26,6 +26,7 @@ class Shader : public Asset {
   static Shared<Shader> Find(const std::string& name);
 
   const ShaderSource& source() const { return source_; }
+  /// How many passes it draws in.
   int pass_count() const { return static_cast<int>(source_.passes.size()); }
 
   /// The number of the pass with this name, or -1.

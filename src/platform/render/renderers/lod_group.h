@@ -29,6 +29,7 @@ class LodGroup : public SwitchableComponent {
   /// From the finest level to the coarsest; below the last one nothing is drawn.
   const std::vector<Lod>& lods() const { return lods_; }
   void set_lods(std::vector<Lod> lods);
+  /// How many levels of detail it has.
   int lod_count() const { return static_cast<int>(lods_.size()); }
 
   /// Draws this level at any size; a negative one leaves the choice to the size again.

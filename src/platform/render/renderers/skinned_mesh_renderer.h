@@ -11,6 +11,7 @@ class SkinnedMeshRenderer : public Renderer {
   Shared<Mesh> shared_mesh;
   /// For whatever draws shadows; the engine layer draws none itself.
   bool cast_shadows = true;
+  /// For whatever draws shadows: whether they fall on this mesh.
   bool receive_shadows = true;
 
   static void Declare(Class<SkinnedMeshRenderer>& c);

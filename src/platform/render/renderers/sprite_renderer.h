@@ -12,7 +12,9 @@ class SpriteRenderer : public Renderer {
   Shared<Sprite> sprite;
   /// The tint, multiplied into the sprite; white by default.
   Color color = kWhite;
+  /// Whether the sprite is mirrored left to right.
   bool flip_x = false;
+  /// Whether the sprite is mirrored top to bottom.
   bool flip_y = false;
 
   static void Declare(Class<SpriteRenderer>& c);

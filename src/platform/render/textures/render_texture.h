@@ -31,10 +31,12 @@ class RenderTexture : public Texture {
   static void ReleaseTemporary(const Shared<RenderTexture>& texture);
 
   int depth_bits() const { return depth_bits_; }
+  /// The layout of its pixels.
   RenderTextureFormat format() const { return format_; }
 
   /// Allocates the device's copy, cleared, unless it exists.
   void Create();
+  /// Whether the device's copy exists.
   bool IsCreated() const { return static_cast<bool>(framebuffer_); }
   /// Frees the device's copy.
   void Release();

@@ -18,7 +18,9 @@ class Texture : public Asset {
  public:
   static constexpr int kMaxSide = 8192;
 
+  /// How it is sampled between pixels.
   FilterMode filter_mode = FilterMode::kBilinear;
+  /// What is sampled beyond its edges: it repeats or its edge goes on.
   TextureWrap wrap_mode = TextureWrap::kClamp;
 
   /// The width in pixels.

@@ -208,7 +208,10 @@ void Texture2D::Declare(Class<Texture2D>& c) {
   c.Method<&Texture2D::ReadPixels>("ReadPixels");
   c.Method<&Texture2D::Apply>("Apply");
   c.Method("LoadImage", [](Texture2D& self, Bytes bytes) { self.LoadImage(ToText(bytes)); });
+  /// The pixels as a PNG file.
   c.Method("EncodePng", [](Texture2D& self) { return ToBytes(self.EncodePng()); });
+  /// The pixels as a JPEG file of `quality` 1 … 100, where a number beyond is taken as the
+  /// nearest end.
   c.Method("EncodeJpeg",
            [](Texture2D& self, int quality) { return ToBytes(self.EncodeJpeg(quality)); });
 }

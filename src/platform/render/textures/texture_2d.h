@@ -30,12 +30,16 @@ class Texture2D : public Texture {
 
   /// A position outside the texture is wrapped or clamped by `wrap_mode`.
   Color GetPixel(int x, int y) const;
+  /// The colour at `u`, `v`, fractions of the width and height from the lower left, blended
+  /// from the four nearest pixels; wrapped or clamped like `GetPixel`.
   Color GetPixelBilinear(float u, float v) const;
   /// A position outside the texture is ignored.
   void SetPixel(int x, int y, const Color& color);
 
   /// All pixels, in rows from the bottom.
   std::vector<Color> GetPixels() const;
+  /// Replaces all pixels, in rows from the bottom, until `Apply` draws them; an error unless
+  /// there is one colour for each pixel.
   void SetPixels(const std::vector<Color>& colors);
   /// The same in place, whatever the format; lasts until the size changes.
   std::span<Pixel> pixels();
@@ -46,6 +50,7 @@ class Texture2D : public Texture {
 
   /// From now on, reaching for the pixels throws.
   void MakeUnreadable() { readable_ = false; }
+  /// Whether scripts may read and change its pixels; false once it is destroyed.
   bool is_readable() const { return readable_ && IsAlive(); }
 
   /// Takes a new size, all white.

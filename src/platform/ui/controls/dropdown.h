@@ -11,8 +11,12 @@ class Dropdown : public Selectable {
  public:
   /// The texts of the options, in order; a host list.
   List<std::string> options;
+  /// The text that shows the chosen option, and whose style the list's items copy; none shows
+  /// nothing.
   Ref<Text> caption;
+  /// The colour of the open list and its items.
   Color list_color = kWhite;
+  /// Raised with the new index when the chosen option changes.
   Shared<ControlEvent> on_value_changed = Make<ControlEvent>();
 
   Dropdown() : Selectable({EventKind::kPointerClick, EventKind::kSubmit}) {}
@@ -21,7 +25,10 @@ class Dropdown : public Selectable {
   int value() const { return value_; }
   void set_value(int index);
 
+  /// Opens the list of options above everything else; nothing when it is open or the dropdown
+  /// takes no input.
   void Show();
+  /// Closes the list, if it is open.
   void Hide();
 
   void OnPointerClick(PointerEventData& data) override { OnSubmit(data); }

@@ -18,9 +18,13 @@ class InputField : public Selectable {
   Ref<Graphic> placeholder;
   /// 0 means none.
   int character_limit = 0;
+  /// The width of the caret, in pixels.
   int caret_width = 3;
+  /// The colour drawn behind the marked text.
   Color selection_color{0.4f, 0.6f, 1, 0.4f};
+  /// Raised with the new text whenever the text changes.
   Shared<ControlEvent> on_value_changed = Make<ControlEvent>();
+  /// Raised with the text when the field loses the focus.
   Shared<ControlEvent> on_end_edit = Make<ControlEvent>();
 
   InputField();
@@ -29,11 +33,15 @@ class InputField : public Selectable {
   std::string text() const;
   void set_text(const std::string& text);
 
+  /// Whether the field is being edited and takes the typed text.
   bool is_focused() const { return focused_; }
 
   /// The marked text runs from the anchor to the focus, which is where the caret is.
   int selection_anchor_position() const { return anchor_; }
+  /// The focus of the marked text, in characters; a new one is kept within the text.
   int selection_focus_position() const { return focus_; }
+  /// Where the caret is, in characters from the start; setting it unmarks the text, and keeps it
+  /// within the text.
   int caret_position() const { return focus_; }
   void set_selection_anchor_position(int position) { anchor_ = Within(position); }
   void set_selection_focus_position(int position) { focus_ = Within(position); }

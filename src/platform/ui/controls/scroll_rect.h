@@ -13,11 +13,17 @@ class ScrollRect : public ScriptComponent, public EventHandler {
  public:
   /// The rectangle that moves, whose parent is the view.
   Ref<RectTransform> content;
+  /// Whether the content scrolls sideways.
   bool horizontal = true;
+  /// Whether the content scrolls up and down.
   bool vertical = true;
+  /// What scrolling does at the ends of the content.
   Movement movement = Movement::kElastic;
+  /// Roughly how many seconds the content takes to spring back from beyond an end.
   float elasticity = 0.1f;
+  /// Whether the content glides on after a drag ends.
   bool inertia = true;
+  /// The share of the gliding speed that is left after a second, 0 … 1.
   float deceleration_rate = 0.135f;
   /// Units per notch of the wheel.
   float scroll_sensitivity = 60;

@@ -11,10 +11,14 @@ class Selectable : public ScriptComponent, public EventHandler {
  public:
   /// Without one, the graphic on the same object is tinted.
   Ref<Graphic> target_graphic;
+  /// The tint of the target graphic while the pointer is over it.
   Color highlighted_color{0.92f, 0.92f, 0.92f, 1};
+  /// The tint while the pointer presses it.
   Color pressed_color{0.75f, 0.75f, 0.75f, 1};
+  /// The tint while it takes no input.
   Color disabled_color{0.75f, 0.75f, 0.75f, 0.5f};
 
+  /// Whether it takes input; a canvas group above can still turn that off.
   bool interactable() const { return interactable_; }
   void set_interactable(bool interactable);
 

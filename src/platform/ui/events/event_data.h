@@ -25,8 +25,11 @@ struct PointerState {
   int pointer_id = kMouseId;
   /// Where it is, in screen pixels from the lower left corner.
   Vector2 position;
+  /// How far it moved since the last event, in screen pixels.
   Vector2 delta;
+  /// Where it went down, in screen pixels.
   Vector2 press_position;
+  /// How far the wheel turned in this event, in notches; zero outside a scroll.
   Vector2 scroll_delta;
   /// It is down and has moved too far for a tap.
   bool dragging = false;

@@ -9,6 +9,7 @@ namespace Engine::UI {
 /// rectangle. Masks nest eight deep; those further in clip nothing more.
 class Mask : public ScriptComponent {
  public:
+  /// Whether the graphic that shapes the mask is drawn too, or only clips what is below.
   bool show_mask_graphic = true;
 
   /// The object's mask, if that and its graphic run.

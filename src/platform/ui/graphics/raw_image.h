@@ -10,6 +10,7 @@ class RawImage : public Graphic {
   /// The texture that it shows; none shows a plain colour.
   Shared<Texture> texture;
 
+  /// The part of the texture that it shows, as fractions of the texture.
   const Rect& uv_rect() const { return uv_rect_; }
   void set_uv_rect(const Rect& rect);
 

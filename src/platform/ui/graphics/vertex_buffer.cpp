@@ -75,6 +75,7 @@ void VertexBuffer::WriteTo(Mesh& mesh) const {
 void VertexBuffer::Declare(Class<VertexBuffer>& c) {
   c.Name("Engine.UI.VertexBuffer").Base<HostObject>();
   c.Constructor<>();
+  /// How many vertices it holds.
   c.Property("vertex_count", [](VertexBuffer& self) { return self.vertices.size(); });
   c.Method<&VertexBuffer::ReadFrom>("ReadFrom");
   c.Method<&VertexBuffer::WriteTo>("WriteTo");

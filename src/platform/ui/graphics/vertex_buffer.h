@@ -37,6 +37,7 @@ class VertexBuffer : public HostObject {
 
   /// Take the place of what the buffer, or the mesh, holds.
   void ReadFrom(const Mesh& mesh);
+  /// Replaces what the mesh holds with the vertices and triangles of the buffer.
   void WriteTo(Mesh& mesh) const;
 
   static void Declare(Class<VertexBuffer>& c);

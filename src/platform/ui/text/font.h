@@ -10,6 +10,7 @@ namespace Engine::UI {
 
 /// A glyph at one size, in pixels.
 struct CharacterInfo {
+  /// How far the pen moves on after the glyph, in pixels.
   float advance = 0;
   /// From the pen on the baseline.
   Rect rect;
@@ -17,6 +18,7 @@ struct CharacterInfo {
   Rect uv;
   /// The size in pixels that the glyph was made at.
   int size = 0;
+  /// The style, such as bold, that the glyph was made in.
   FontStyle style = FontStyle::kNormal;
 
   static void Declare(Class<CharacterInfo>& c);
