@@ -256,16 +256,25 @@ class Sweep : public TestApp {
   int depth_ = 0;
 };
 
-class SweepTest : public testing::TestWithParam<int> {};
-
-// TESSARK_SWEEP keeps to the classes whose names contain it.
-TEST_P(SweepTest, HostileValuesGiveErrorsAtWorst) {
+/// The classes with a table, or with members without one, in one shard of the sweep.
+/// TESSARK_SWEEP keeps to the classes whose names contain it.
+std::vector<const Type*> SweptTypes(int shard) {
   LuaBinder::RegisterClasses();
   const char* only = std::getenv("TESSARK_SWEEP");
-  for (size_t i = GetParam(); i < Types::All().size(); i += kShards) {
+  std::vector<const Type*> types;
+  for (size_t i = shard; i < Types::All().size(); i += kShards) {
     const Type& type = *Types::All()[i];
     if (type.table == Type::Table::kNone || type.table == Type::Table::kEnum) continue;
-    if (only && type.name.find(only) == std::string::npos) continue;
+    if (!only || type.name.find(only) != std::string::npos) types.push_back(&type);
+  }
+  return types;
+}
+
+class SweepTest : public testing::TestWithParam<int> {};
+
+TEST_P(SweepTest, HostileValuesGiveErrorsAtWorst) {
+  for (const Type* swept : SweptTypes(GetParam())) {
+    const Type& type = *swept;
     Sweep sweep(type);
     sweep.Run();
     EXPECT_EQ(sweep.Lua("return 'alive'"), "alive") << type.name;
@@ -323,14 +332,10 @@ class FastLaneTest : public testing::TestWithParam<int> {};
 // call gives the same results and errors both ways. A call that gives something else when it is
 // made again the same way, such as an object's text that names a new key, says nothing either way.
 TEST_P(FastLaneTest, EveryMemberAnswersAsItDoesTheGeneralWay) {
-  LuaBinder::RegisterClasses();
-  const char* only = std::getenv("TESSARK_SWEEP");
-  for (size_t i = GetParam(); i < Types::All().size(); i += kShards) {
-    const Type& type = *Types::All()[i];
-    if (type.table == Type::Table::kNone || type.table == Type::Table::kEnum) continue;
+  for (const Type* swept : SweptTypes(GetParam())) {
+    const Type& type = *swept;
     const Members chosen = WithFastLane(type);
-    if (chosen.empty() || (only && type.name.find(only) == std::string::npos)) continue;
-    std::cout << type.name << std::endl;
+    if (chosen.empty()) continue;
     const auto outcomes = [&](bool fast) {
       std::optional<WithoutFastLanes> general;
       if (!fast) general.emplace();
