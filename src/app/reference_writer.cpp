@@ -393,10 +393,7 @@ std::string ReferenceWriter::Link(const Type& type, std::string_view into) const
 std::vector<std::string> ReferenceWriter::Unexplained() const {
   std::vector<std::string> missing;
   for (const Type* type : Types::All()) {
-    if (type->table == Type::Table::kNone || type->table == Type::Table::kEnum ||
-        Folder(*type) == "platform") {
-      continue;
-    }
+    if (type->table == Type::Table::kNone || type->table == Type::Table::kEnum) continue;
     for (const Row& row : Rows(*type)) {
       if (row.sentence.empty()) missing.push_back(Anchor(*type, row.name));
     }

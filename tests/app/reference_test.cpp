@@ -103,7 +103,7 @@ TEST_F(ReferenceTest, NoTwoClassesShareADeclaration) {
   EXPECT_THAT(Writer().SharedDeclarations(), IsEmpty());
 }
 
-TEST_F(ReferenceTest, EveryMemberOfTheSystemsOwnClassesSaysWhatItDoes) {
+TEST_F(ReferenceTest, EveryMemberSaysWhatItDoes) {
   std::vector<std::string> unexplained = Writer().Unexplained();
   EXPECT_THAT(unexplained, IsEmpty());
 }
