@@ -1,8 +1,8 @@
 #include "comparison.h"
 #include "core/loading/scramble.h"
-#include "core/util/digest.h"
 #include "core/util/util.h"
 #include "platform/assets/assets.h"
+#include "platform/base/digest.h"
 #include "support/temp_folder.h"
 #include "support/test_app.h"
 

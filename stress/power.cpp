@@ -14,10 +14,6 @@
 // apps, and kills the update at N / 20 of its cuts; without it, every disk and every cut. Where
 // this machine cannot mount the recording file system, it says why and ends with status 0.
 
-#include <sys/mount.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
 #include <atomic>
 #include <csignal>
@@ -35,6 +31,7 @@
 #include "platform/base/files.h"
 #include "support/child_process.h"
 #include "support/power_cut.h"
+#include "support/recording.h"
 #include "support/static_server.h"
 #include "support/temp_folder.h"
 
@@ -252,10 +249,9 @@ class Campaign {
 
   /// Records the update, or gives why it cannot.
   std::optional<std::string> Record() {
-    if (access("/dev/fuse", R_OK | W_OK) != 0) return "/dev/fuse cannot be opened";
     try {
       Expect(Recorded(installed_, roads_[0].online, log_, "update"), "2", "the recorded update");
-    } catch (const Unmountable& failure) {
+    } catch (const Recording::Unmountable& failure) {
       return failure.what();
     }
     return std::nullopt;
@@ -381,45 +377,18 @@ class Campaign {
   }
 
  private:
-  struct Unmountable : Engine::Error {
-    using Engine::Error::Error;
-  };
-
   /// Starts `app` on a copy of `disk` through the recording file system, which writes each change
   /// to `log`, and gives what the app logged. `name` keeps apart the files of recordings made at
   /// once.
   std::string Recorded(const std::string& disk, const std::string& app, const std::string& log,
                        const std::string& name) const {
-    const std::string backing = work_ / (name + "_backing"), mount = work_ / (name + "_mount");
+    const std::string backing = work_ / (name + "_backing");
     fs::remove_all(backing);
     fs::copy(disk, backing, fs::copy_options::recursive);
-    fs::create_directories(mount);
-    // However the recording ends, no mount outlives it: a recorder that was killed leaves one.
-    const std::unique_ptr<const char, void (*)(const char*)> unmount(
-        mount.c_str(), [](const char* folder) { umount2(folder, MNT_DETACH); });
-    ChildProcess recorder({TESSARK_RECORDER, backing, mount, log},
-                          work_ / (name + "_recorder.log"));
-    const auto until = std::chrono::steady_clock::now() + 10s;
-    while (!Mounted(mount)) {
-      if (!recorder.Running() || std::chrono::steady_clock::now() > until) {
-        throw Unmountable("the recording file system did not mount: {}", recorder.Output());
-      }
-      std::this_thread::sleep_for(10ms);
-    }
-    std::string output = Start(app, mount, work_ / (name + ".log"));
-    recorder.Signal(SIGTERM);
-    if (!recorder.Wait(Patience(1s))) {
-      throw Engine::Error("the recorder did not end: {}", recorder.Output());
-    }
+    Recording recording(TESSARK_RECORDER, backing, work_ / (name + "_mount"), log);
+    std::string output = Start(app, work_ / (name + "_mount"), work_ / (name + ".log"));
+    recording.Stop();
     return output;
-  }
-
-  static bool Mounted(const std::string& folder) {
-    struct stat inside = {};
-    struct stat above = {};
-    return stat(folder.c_str(), &inside) == 0 &&
-           stat(fs::path(folder).parent_path().c_str(), &above) == 0 &&
-           inside.st_dev != above.st_dev;
   }
 
   /// The change after which the commit list is written for good: the sync of its folder that

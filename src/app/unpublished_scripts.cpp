@@ -25,12 +25,25 @@ std::string Listed(const std::vector<std::string>& names) {
   return listed;
 }
 
-/// The app's folder as its user would type it: from the working folder when it lies below it,
+/// A path as its user would type it: from the working folder when it lies below it,
 /// and whole when it does not, where a climb of "../../.." would only puzzle.
-std::string AsTyped(const fs::path& folder) {
-  const fs::path relative = fs::proximate(folder);
-  return relative.empty() || *relative.begin() == ".." ? fs::weakly_canonical(folder).string()
+std::string AsTyped(const fs::path& path) {
+  const fs::path relative = fs::proximate(path);
+  return relative.empty() || *relative.begin() == ".." ? fs::weakly_canonical(path).string()
                                                        : relative.string();
+}
+
+/// The command that publishes, as its user would type it. In the project's tree the runner is
+/// build/bin/tessark, beside tools/publish; elsewhere the command can be named only as the project
+/// has it.
+std::string PublishCommand() {
+  std::error_code unknown;
+  const fs::path runner = fs::read_symlink("/proc/self/exe", unknown);
+  const fs::path tool = runner.parent_path().parent_path().parent_path() / "tools/publish";
+  if (unknown || !Files::IsFile(tool)) return "tools/publish";
+  // A command without a folder would be looked for on the search path.
+  const std::string typed = AsTyped(tool);
+  return typed.find('/') == std::string::npos ? "./" + typed : typed;
 }
 
 }  // namespace
@@ -53,10 +66,11 @@ void UnpublishedScripts::Tell(const std::string& download_url) {
     if (names.empty()) return;
     const std::string app = AsTyped(Application::data_folder());
     // The updater takes a base without a scheme as a folder of the app.
-    const std::string publish =
-        download_url.find("://") == std::string::npos
-            ? fmt::format("tools/publish {} {}", app, (fs::path(app) / download_url).string())
-            : fmt::format("tools/publish {} into the folder that {} serves", app, download_url);
+    const std::string publish = download_url.find("://") == std::string::npos
+                                    ? fmt::format("{} {} {}", PublishCommand(), app,
+                                                  (fs::path(app) / download_url).string())
+                                    : fmt::format("{} {} into the folder that {} serves",
+                                                  PublishCommand(), app, download_url);
     Log::Warning(
         "{}/scripts/ differs from the scripts that the game runs ({}), since the updater installs "
         "only what is published: run {}, then start again",

@@ -4,9 +4,12 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "platform/base/files.h"
+#include "support/recording.h"
 #include "support/temp_folder.h"
 
 namespace Tessark {
@@ -109,6 +112,44 @@ TEST_F(PowerCutTest, ALogReadsBackAsWrittenAndWithoutALastChangeCutShort) {
   Engine::Files::Write(file, bytes.substr(0, bytes.size() - 1));
   EXPECT_EQ(ChangeLog::Read(file), std::vector(changes.begin(), changes.begin() + 2));
   EXPECT_THROW(Cuts({Write("none", "x")}).After(1, {}), std::exception);
+}
+
+// Through the recording file system, what the host's own folder changes leave after a cut.
+TEST(HostFoldersTest, EachFolderOnTheWayLastsAlsoOneThatAKilledRunMade) {
+#ifndef TESSARK_RECORDER
+  GTEST_SKIP() << "the recording file system runs natively only";
+#else
+  const TempFolder root;
+  const std::string before = root / "before", backing = root / "backing", log = root / "changes";
+  std::filesystem::create_directory(before);
+  std::filesystem::create_directory(backing);
+  std::optional<Recording> recording;
+  try {
+    recording.emplace(TESSARK_RECORDER, backing, root / "mount", log);
+  } catch (const Recording::Unmountable& failure) {
+    GTEST_SKIP() << failure.what();
+  }
+  const std::string mount = root / "mount";
+  const auto syncs = [&] {
+    const std::vector<Change> changes = ChangeLog::Read(log);
+    return std::ranges::count(changes, Kind::kSyncFolder, &Change::kind);
+  };
+  // As a run that was killed before it synced their parents left them.
+  std::filesystem::create_directories(mount + "/a/b");
+  Engine::Files::CreateFolders(mount + "/a/b/c/d");
+  const auto first = syncs();
+  // Known to last, the folders on the way cost nothing more.
+  Engine::Files::CreateFolders(mount + "/a/b/c/d");
+  Engine::Files::CreateFolders(mount + "/a/b/e");
+  EXPECT_EQ(syncs(), first + 1);
+  recording->Stop();
+
+  const PowerCut cuts(before, ChangeLog::Read(log));
+  const std::vector<size_t> droppable = cuts.Droppable(cuts.changes());
+  EXPECT_THAT(droppable, ElementsAre());
+  EXPECT_EQ(cuts.After(cuts.changes(), {droppable.begin(), droppable.end()}),
+            (Disk{{"a", {}}, {"a/b", {}}, {"a/b/c", {}}, {"a/b/c/d", {}}, {"a/b/e", {}}}));
+#endif
 }
 
 }  // namespace

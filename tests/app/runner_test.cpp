@@ -304,12 +304,15 @@ TEST_F(RunnerTest, AnEditOfTheAppsScriptsRunsOnceItIsPublishedAndUntilThenTheSta
   const auto start = [&] {
     EXPECT_EQ(Run(starter + " --headless --screen 32x32 --frames 60"), 0) << messages;
   };
-  const auto notice = [](const std::string& app) {
+  // The command is named so that it runs from the working folder, which here is outside the
+  // project.
+  const std::string publish = fs::canonical(kShowcase + "/../../tools/publish");
+  const auto notice = [&publish](const std::string& app) {
     return fmt::format(
         "[Warning] {0}/scripts/ differs from the scripts that the game runs (client/Main.lua), "
-        "since the updater installs only what is published: run tools/publish {0} "
+        "since the updater installs only what is published: run {1} {0} "
         "{0}/download/, then start again\n",
-        app);
+        app, publish);
   };
 
   Publish(starter);

@@ -101,6 +101,37 @@ TEST_F(UpdateTest, GoesTheWholeRoad) {
   EXPECT_EQ(Lua("return version"), "2");
 }
 
+TEST_F(UpdateTest, NoFileIsHashedTwiceAndNoDownloadIsReadBackToBeChecked) {
+  Release(1);
+  Play();
+  Release(2);
+  // Staged whole by an update that was cut short, and so checked once and not downloaded again.
+  const std::string staged_part = Util::md5("android/lua64/part.lua");
+  root.Write("persistent/staging/android/" + staged_part,
+             Files::Read(root / "site/android/lua64/part.lua"));
+  constexpr std::string_view kCounter = R"(
+    local md5file = Tessark.Util.md5file
+    local util = {md5file = function(path) Debugger.Log("hashed {0}", path) return md5file(path) end}
+    Tessark = setmetatable({Util = setmetatable(util, {__index = Tessark.Util})},
+                           {__index = Tessark})
+  )";
+  root.Write("persistent/lua64/Updater.lua",
+             std::string(kCounter) + Files::Read(kShowcase + "/packaged/lua64/Updater.lua"));
+  Play();
+  const std::vector<std::string> log = TakeLog();
+  // The new Main.lua, and the counting updater's own file, which is not the listed one.
+  EXPECT_THAT(log, Contains(StartsWith("updater: fetched 2 files,")));
+  EXPECT_EQ(Lua("return version"), "2");
+  std::map<std::string, int> hashed;
+  for (const std::string& line : log) {
+    if (line.starts_with("hashed ")) ++hashed[fs::path(line.substr(7)).lexically_normal()];
+  }
+  for (const auto& [path, times] : hashed) EXPECT_EQ(times, 1) << path;
+  const std::string staging = fs::path(root / "persistent/staging/android/").lexically_normal();
+  EXPECT_EQ(hashed[staging + staged_part], 1);
+  EXPECT_FALSE(hashed.contains(staging + Util::md5("android/lua64/client/Main.lua")));
+}
+
 TEST_F(UpdateTest, TheBackupRepairsABrokenUpdater) {
   Release(1);
   root.Write("persistent/lua64/Updater.lua", "error('broken')");

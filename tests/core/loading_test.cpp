@@ -289,6 +289,10 @@ TEST_F(LoadingTest, ADownloadStopsAtTheLimitOfTheAppOrOfItsScript) {
 TEST_F(LoadingTest, ADownloadIntoAFileReplacesItWholeOrNotAtAll) {
   root.Write("source", std::string(600, 's'));
   server.On("told", [](Request) { return Reply{std::string(600, 't')}; });
+  // Many blocks, each hashed as it arrives.
+  std::string big(5 << 20, '\0');
+  for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7 % 253);
+  server.On("big", [&big](Request) { return Reply{big}; });
   server.On("cut", [](Request) {
     return Reply{.stream = [](size_t offset) { return offset ? throw Error("cut") : "part"; },
                  .length = 100};
@@ -306,6 +310,7 @@ TEST_F(LoadingTest, ADownloadIntoAFileReplacesItWholeOrNotAtAll) {
   } cases[] = {
       {"base .. 'told'", "www.www.file = dir .. 'saved'", "", "nil", std::string(600, 't')},
       {"source", "www.www.file = dir .. 'saved'", "", "nil", std::string(600, 's')},
+      {"base .. 'big'", "www.www.file = dir .. 'saved'", "", "nil", big},
       // The body may be whole before the script names the file.
       {"base .. 'told'", "", "www.www.file = dir .. 'saved'", "nil", std::string(600, 't')},
       {"base .. 'told'", "www.www.size_limit = 10 www.www.file = dir .. 'saved'", "", "limit",
@@ -321,9 +326,14 @@ TEST_F(LoadingTest, ADownloadIntoAFileReplacesItWholeOrNotAtAll) {
     Lua(each.after);
     EXPECT_THAT(Lua("return tostring(www.error)"), HasSubstr(each.error)) << each.url;
     EXPECT_EQ(Files::Read(root / "saved"), each.saved) << each.url;
+    EXPECT_EQ(Lua("return tostring(www.www.md5)"),
+              each.saved == "old" ? "nil" : Util::md5(each.saved))
+        << each.url;
     // A refused request keeps the server's answer only if it came before the file was named.
     if (std::string_view(each.error) != "404") {
-      EXPECT_EQ(Lua("return #www.text"), each.saved == "old" ? "0" : "600") << each.url;
+      EXPECT_EQ(Lua("return www.www.bytes.Length"),
+                std::to_string(each.saved == "old" ? 0 : each.saved.size()))
+          << each.url;
     }
     EXPECT_FALSE(Files::IsFile(root / "saved.part")) << each.url;
   }
@@ -342,6 +352,10 @@ TEST_F(LoadingTest, ADownloadIntoAFileReplacesItWholeOrNotAtAll) {
   Lua("www = WWWEx(base .. 'told')");
   RunUntil(*this, "www.isDone");
   EXPECT_FALSE(Files::IsFile(root / "saved"));
+  // A body held in memory has its MD5 too, until it is let go of.
+  Lua(R"(same(www.www.md5, Tessark.Util.md5(www.text))
+         www:Dispose()
+         same(www.www.md5, nil))");
 }
 
 TEST_F(LoadingTest, EveryOtherKindOfFailureEndsInAnError) {

@@ -80,8 +80,8 @@ class Util : public HostObject {
   static std::vector<std::string> GetDirectories(const std::string& path);
   /// The folder's own files, and then those of each folder in it, as an array of paths.
   static std::vector<std::string> GetDirectorieAllFiles(const std::string& path);
-  /// Creates the folder and any missing parent; each that it makes survives a power loss once this
-  /// returns.
+  /// Creates the folder and any missing parent; once this returns, each folder on the way survives
+  /// a power loss, also one that a killed run had made.
   static void CreateDirectory(const std::string& path);
   /// Makes the folder's entries survive a power loss as they are now: the files and folders made,
   /// moved in, renamed or deleted there since it was last synced.

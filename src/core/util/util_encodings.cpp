@@ -1,9 +1,9 @@
 // The utility library's hashes and encodings.
 
 #include "core/lua/lua_string_buffer.h"
-#include "core/util/digest.h"
 #include "core/util/util.h"
 #include "platform/assets/file_stream.h"
+#include "platform/base/digest.h"
 #include "platform/base/encoding.h"
 
 namespace Tessark {

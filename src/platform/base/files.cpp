@@ -1,15 +1,17 @@
 #include "platform/base/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <system_error>
-#include <vector>
 
 #include "platform/base/error.h"
 
@@ -35,6 +37,40 @@ std::filesystem::file_type TypeAt(const std::string& path) {
   if (path.find('\0') != std::string::npos) return std::filesystem::file_type::not_found;
   std::error_code ignored;
   return std::filesystem::status(path, ignored).type();
+}
+
+/// Tells a folder from one made in its place later.
+using FolderId = std::pair<dev_t, ino_t>;
+
+FolderId IdOf(const std::filesystem::path& folder) {
+  struct stat status = {};
+  if (stat(folder.c_str(), &status) != 0) ThrowSystemError("examine", folder);
+  return {status.st_dev, status.st_ino};
+}
+
+/// The folders of `CreateFolders` whose entries in their parents have been synced, with a lock,
+/// since any thread may make folders.
+struct Lasting {
+  std::mutex mutex;
+  std::map<std::string, FolderId> folders;
+};
+
+Lasting& LastingFolders() {
+  static Lasting lasting;
+  return lasting;
+}
+
+bool KnownToLast(const std::string& folder, FolderId id) {
+  Lasting& lasting = LastingFolders();
+  const std::lock_guard lock(lasting.mutex);
+  const auto known = lasting.folders.find(folder);
+  return known != lasting.folders.end() && known->second == id;
+}
+
+void LastsFromNowOn(const std::string& folder, FolderId id) {
+  Lasting& lasting = LastingFolders();
+  const std::lock_guard lock(lasting.mutex);
+  lasting.folders[folder] = id;
 }
 
 }  // namespace
@@ -92,16 +128,21 @@ void SyncFolder(const std::string& path) {
 }
 
 void CreateFolders(const std::string& path) {
-  std::vector<std::filesystem::path> missing;
-  for (std::filesystem::path folder = std::filesystem::path(CheckPath(path)).lexically_normal();
-       !folder.empty() && TypeAt(folder) == std::filesystem::file_type::not_found;
-       folder = folder.parent_path()) {
-    if (!folder.has_filename()) continue;
-    missing.push_back(folder);
+  namespace fs = std::filesystem;
+  fs::create_directories(CheckPath(path));
+  fs::path folder = fs::absolute(path).lexically_normal();
+  if (!folder.has_filename()) folder = folder.parent_path();
+  // A folder's entry is in its parent, which a power loss may not have written yet, also where a
+  // run that was killed before it synced the parent made the folder. So each on the way counts only
+  // once its parent has been synced in this process. A parent that the process cannot write to
+  // holds no folder of its own, and nor, as far as it can tell, does anything above it.
+  for (; folder != folder.root_path(); folder = folder.parent_path()) {
+    const FolderId id = IdOf(folder);
+    if (KnownToLast(folder, id)) return;
+    if (access(folder.parent_path().c_str(), W_OK) != 0) return;
+    SyncFolder(folder.parent_path());
+    LastsFromNowOn(folder, id);
   }
-  std::filesystem::create_directories(path);
-  // A new folder's entry is in its parent, which a power loss may not have written yet.
-  for (const std::filesystem::path& folder : missing) SyncFolder(folder.parent_path());
 }
 
 const std::string& CheckPath(const std::string& path) {

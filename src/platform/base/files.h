@@ -27,8 +27,8 @@ void ReplaceWithSynced(const std::string& temporary, const std::string& path);
 /// moved in, renamed or deleted there.
 void SyncFolder(const std::string& path);
 
-/// Creates the folder and any missing parent. Once this returns, each that it made survives a power
-/// loss.
+/// Creates the folder and any missing parent. Once this returns, each folder on the way survives a
+/// power loss, whether this made it or found it, as one that a killed run made may not yet.
 void CreateFolders(const std::string& path);
 
 /// Throws for a path with a zero byte, which the system would cut short into another path.

@@ -4,6 +4,7 @@
 
 #include "platform/assets/file_stream.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/base/digest.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "platform/base/text.h"
@@ -206,6 +207,14 @@ std::string_view Download::Content() {
   return ToText(bytes());
 }
 
+std::optional<std::string> Download::md5() {
+  if (!HasResults() || transfer_->error) return std::nullopt;
+  if (md5_.empty()) {
+    md5_ = Digest::Hex(file_.empty() ? Digest::Md5(Content()) : transfer_->file_md5);
+  }
+  return md5_;
+}
+
 Shared<Texture2D> Download::GetTexture(bool readable) {
   const Shared<Texture2D> texture = Make<Texture2D>();
   texture->LoadImage(Content());
@@ -233,6 +242,7 @@ Shared<Bundle> Download::bundle() {
 void Download::Dispose() {
   TakeBody();
   bytes_ = Bytes();
+  md5_.clear();
   bundle_.reset();
   disposed_ = true;
   transfer_->Cancel();
@@ -260,6 +270,7 @@ void Download::Declare(Class<Download>& c) {
   c.Property<&Download::response_headers>("response_headers");
   c.Property<&Download::bytes>("bytes");
   c.Property<&Download::text>("text");
+  c.Property<&Download::md5>("md5");
   c.Property<&Download::bundle>("bundle");
   c.Method<&Download::GetTexture>("GetTexture");
   c.Method<&Download::GetAudioClip>("GetAudioClip");

@@ -81,6 +81,10 @@ class Download : public HostObject {
   /// The bytes of a download that has succeeded; otherwise throws.
   std::string_view Content();
 
+  /// The MD5 of the body in 32 lowercase hexadecimal digits, once the download has succeeded, and
+  /// none before. A download into a file hashes its body as it arrives, and so never reads it back.
+  std::optional<std::string> md5();
+
   /// Each decodes the content anew, and throws when it is of another kind.
   Shared<Texture2D> GetTexture(bool readable);
   Shared<AudioClip> GetAudioClip();
@@ -105,6 +109,7 @@ class Download : public HostObject {
   std::string file_;
   bool file_read_ = false;
   Bytes bytes_;
+  std::string md5_;
   std::optional<Shared<Bundle>> bundle_;
 };
 

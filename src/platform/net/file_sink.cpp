@@ -32,6 +32,7 @@ FileSink::~FileSink() {
 }
 
 void FileSink::Write(std::span<const uint8_t> block) {
+  hash_.Add(block);
   while (!block.empty()) {
     const ssize_t written = write(handle_, block.data(), block.size());
     if (written < 0 && errno == EINTR) continue;
@@ -47,7 +48,7 @@ void FileSink::Write(std::span<const uint8_t> block) {
   }
 }
 
-void FileSink::Commit() {
+std::string FileSink::Commit() {
   const int handle = std::exchange(handle_, -1);
   const bool synced = fsync(handle) == 0;
   const int reason = errno;
@@ -58,6 +59,7 @@ void FileSink::Commit() {
     Files::ThrowSystemError("write", part_);
   }
   Files::ReplaceWithSynced(part_, path_);
+  return hash_.Finish();
 }
 
 }  // namespace Engine

@@ -46,7 +46,7 @@ void Transfer::WriteInto(const std::string& file) {
     auto sink = std::make_unique<FileSink>(file);
     sink->Write(body);
     if (done) {
-      sink->Commit();
+      file_md5 = sink->Commit();
     } else {
       sink_ = std::move(sink);
     }
@@ -63,7 +63,7 @@ void Transfer::Succeed() {
     // The limit may have been lowered while the body arrived.
     CheckSize(received);
     if (accept) accept(body);
-    if (sink_) sink_->Commit();
+    if (sink_) file_md5 = sink_->Commit();
     done = true;
   } catch (const std::exception& failure) {
     FailLocked(failure.what());

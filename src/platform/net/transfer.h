@@ -50,6 +50,8 @@ struct Transfer {
   WebHeaders response_headers;
   /// Empty once the body goes into a file.
   std::vector<uint8_t> body;
+  /// The MD5 of a body that went into a file, as raw bytes, once it has succeeded.
+  std::string file_md5;
   std::optional<std::string> error;
 
   /// Each does nothing once the transfer is done. Both throw for more bytes than `limit`.

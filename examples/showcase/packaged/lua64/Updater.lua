@@ -141,8 +141,19 @@ local function installed()
   return installed_files
 end
 
+-- The MD5 of each file that this run has hashed, downloaded or moved, by path, so that no file is
+-- read to be hashed more than once: a big one would hold up a frame.
+local known = {}
+
 local function holds(path, file)
-  return Util.IsFileExists(path) and Util.md5file(path) == file.md5
+  if not known[path] and Util.IsFileExists(path) then known[path] = Util.md5file(path) end
+  return known[path] == file.md5
+end
+
+-- Moves what `known` says of one path to another, or forgets it when there is no other.
+local function moved(from, to)
+  if to then known[to] = known[from] end
+  known[from] = nil
 end
 
 -- Fails unless every file can be moved into place: no place is a folder, and no folder on the
@@ -170,6 +181,9 @@ end
 
 local function discard_staging()
   if Util.IsDirectoryExists(staging) then Util.DeleteDirectory(staging) end
+  for path in pairs(known) do
+    if path:sub(1, #staging) == staging then known[path] = nil end
+  end
 end
 
 -- The files of the committed update and the installed files that it drops, or an error when it
@@ -203,6 +217,7 @@ local function install()
   local changed = {}
   for place in pairs(gone) do
     Util.DeleteFile(place)
+    moved(place)
     changed[place:match(".*/")] = true
   end
   for _, file in ipairs(files) do
@@ -210,6 +225,7 @@ local function install()
       local folder = file.place:match(".*/")
       Util.CreateDirectory(folder)
       assert(os.rename(file.staged, file.place))
+      moved(file.staged, file.place)
       changed[folder] = true
     end
   end
@@ -254,6 +270,8 @@ local function stage_each(files, running)
     fetch(www, file.size, function()
       show(("Downloading %d of %d"):format(i, #files), (done + www.bytesDownloaded) / (total + 1))
     end)
+    -- Hashed as it arrived, which a big file needs: hashing it now would hold up a frame.
+    known[file.staged] = www.www.md5
     www:Dispose()
     if not holds(file.staged, file) then error(file.path .. " has the wrong MD5", 0) end
     done = done + file.size

@@ -6,11 +6,11 @@
 #include "platform/assets/stream.h"
 
 /// Hashes of bytes, as raw bytes, and the ways to write bytes as text.
-namespace Tessark::Digest {
+namespace Engine::Digest {
 
 std::string Md5(std::string_view bytes);
 /// Of the rest of the stream, in constant memory.
-std::string Md5(Engine::Stream& stream);
+std::string Md5(Stream& stream);
 std::string Sha256(std::string_view bytes);
 std::string HmacSha256(std::string_view message, std::string_view key);
 
@@ -21,4 +21,4 @@ std::string ToBase64(std::string_view bytes);
 /// Skips white space, and throws for anything else that is not padded Base64.
 std::string FromBase64(std::string_view text);
 
-}  // namespace Tessark::Digest
+}  // namespace Engine::Digest

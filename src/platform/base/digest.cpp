@@ -1,19 +1,17 @@
-#include "core/util/digest.h"
+#include "platform/base/digest.h"
 
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
 #include <algorithm>
-#include <memory>
 #include <vector>
 
 #include "platform/base/error.h"
+#include "platform/base/md5_hash.h"
 #include "platform/base/numbers.h"
 
-namespace Tessark::Digest {
+namespace Engine::Digest {
 namespace {
-
-using Engine::Error;
 
 void Check(bool succeeded) {
   if (!succeeded) throw Error("hashing failed");
@@ -39,23 +37,17 @@ const unsigned char* In(std::string_view bytes) {
 
 unsigned char* Out(std::string& bytes) { return reinterpret_cast<unsigned char*>(bytes.data()); }
 
-int SizeOf(std::string_view bytes) { return Engine::ToInt(static_cast<double>(bytes.size())); }
+int SizeOf(std::string_view bytes) { return ToInt(static_cast<double>(bytes.size())); }
 
 }  // namespace
 
 std::string Md5(std::string_view bytes) { return Hash(bytes, EVP_md5()); }
 
-std::string Md5(Engine::Stream& stream) {
-  const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
-                                                                        EVP_MD_CTX_free);
-  Check(context && EVP_DigestInit(context.get(), EVP_md5()));
+std::string Md5(Stream& stream) {
+  Md5Hash hash;
   std::vector<uint8_t> block(1 << 16);
-  while (const size_t count = stream.Read(block)) {
-    Check(EVP_DigestUpdate(context.get(), block.data(), count));
-  }
-  Output output;
-  Check(EVP_DigestFinal(context.get(), output.bytes, &output.size));
-  return output.Take();
+  while (const size_t count = stream.Read(block)) hash.Add({block.data(), count});
+  return hash.Finish();
 }
 
 std::string Sha256(std::string_view bytes) { return Hash(bytes, EVP_sha256()); }
@@ -97,4 +89,4 @@ std::string FromBase64(std::string_view text) {
   return bytes;
 }
 
-}  // namespace Tessark::Digest
+}  // namespace Engine::Digest
