@@ -185,6 +185,132 @@ TEST_F(DocsTest, TheSceneThatTheAppsGuideLoadsReplacesAllButWhatIsKeptAlive) {
   EXPECT_TRUE(middle.g > 0.4f && middle.g > 2 * middle.r) << testing::PrintToString(middle);
 }
 
+TEST_F(DocsTest, TheFirstSceneOfTheAppsGuideStartsTheGame) {
+  const std::vector<Block> blocks = BlocksOf(Guide("apps.md"), "Scene files");
+  ASSERT_EQ(blocks.front().info, "json scenes/main.json");
+  WriteFile("scenes/main.json", blocks.front().code);
+  StartGame();
+  EXPECT_EQ(Lua("return tostring(Tessark.GameMgr.instance.state)"), "3");
+  EXPECT_EQ(Lua("return Engine.SceneObject.Find('GameMgr/CanvasCombat/lv_effect').name"),
+            "lv_effect");
+}
+
+/// The fenced block of `guide`'s section `heading` whose info is `info`.
+std::string BlockOf(const std::string& guide, const std::string& heading, std::string_view info) {
+  const std::vector<Block> blocks = BlocksOf(Guide(guide), heading);
+  const auto found = std::ranges::find(blocks, info, &Block::info);
+  if (found == blocks.end()) throw Error("{} has no block {} under {}", guide, info, heading);
+  return found->code;
+}
+
+TEST_F(DocsTest, TheCurveAndTheGradientOfTheMotionGuideTakeTheShapesThatItGives) {
+  const std::string block = BlockOf("motion.md", "Curves and gradients", "json");
+  const std::vector<std::string_view> lines = Split(block, '\n');
+  ASSERT_EQ(lines.size(), 2);
+  Spawn(fmt::format(R"({{"name": "Sparks", "components": [{{"type": "Engine.ParticleSystem",
+                        "size_over_life": {}, "color_over_life": {}}}]}})",
+                    lines[0], lines[1]));
+  Lua(R"(
+    local sparks = Sparks:GetComponent(Engine.ParticleSystem.GetClassType())
+    local curve, gradient = sparks.size_over_life, sparks.color_over_life
+    -- Through its keys and level outside them, without a kink at 0.3, and with the slope given at 1.
+    for _, at in ipairs{{-1, 0}, {0, 0}, {0.3, 1}, {1, 0}, {2, 0}} do near(curve:Evaluate(at[1]), at[2]) end
+    local function slope(from, to) return (curve:Evaluate(to) - curve:Evaluate(from)) / (to - from) end
+    near(slope(0.299, 0.3), slope(0.3, 0.301), 0.1)
+    near(slope(0.999, 1), -2, 0.01)
+    -- From opaque white to transparent red, in a straight blend.
+    near(gradient:Evaluate(-1), Color(1, 1, 1, 1))
+    near(gradient:Evaluate(0.5), Color(1, 0.5, 0.5, 0.5))
+    near(gradient:Evaluate(2), Color(1, 0, 0, 0))
+  )");
+}
+
+TEST_F(DocsTest, TheClipOfTheMotionGuideTurnsTheArmFadesTheLampAndSendsItsEvent) {
+  WriteFile("clips/wave.json", BlockOf("motion.md", "Clips", "json clips/wave.json"));
+  Lua(R"(
+    heard = {}
+    Tessark.SDK.Instance:RegisterLuaObj{
+      RecvFromSDK = function(self, text, sender)
+        -- The platform's messages, JSON texts, come here too.
+        if not text:find("^{") then heard[#heard + 1] = text .. " from " .. sender.name end
+      end}
+  )");
+  Spawn(BlockOf("motion.md", "Clips", "json"));
+  RunSeconds(0.25);
+  Lua(R"(
+    near(Robot.transform:Find("Body/Arm").local_euler_angles, Vector3(0, 22.5, 0), 3)
+    local lamp = Robot.transform:Find("Lamp").object:GetComponent(Engine.SpriteRenderer.GetClassType())
+    near(lamp.color, Color(1, 0.75, 0.75, 0.75), 0.02)
+    same(#heard, 0)
+  )");
+  // The event at 0.5 s, and again in the next pass, since the clip loops.
+  RunSeconds(0.5);
+  EXPECT_EQ(Lua("return table.concat(heard, ', ')"), "step from Robot");
+  RunSeconds(1);
+  EXPECT_EQ(Lua("return table.concat(heard, ', ')"), "step from Robot, step from Robot");
+  Lua(R"(near(Robot.transform:Find("Body/Arm").local_euler_angles, Vector3(0, 67.5, 0), 3))");
+}
+
+TEST_F(DocsTest, TheMixerOfTheMotionGuideExposesTheVolumeOfItsMasterGroup) {
+  WriteFile("audio/mixer.json", BlockOf("motion.md", "Sound", "json audio/mixer.json"));
+  Lua(BlockOf("motion.md", "Sound", "lua"));
+  EXPECT_THAT(LogFile(), HasSubstr("[Log] master -10 dB, music -6 dB\n"));
+  EXPECT_EQ(Lua("local master = Engine.Assets.Load('audio/mixer.json'):FindGroups('Master')\n"
+                "return master.Length .. ' ' .. master[0].volume .. ' ' .. master[1].name"),
+            "2 -10 Music");
+}
+
+TEST_F(DocsTest, TheCrateOfTheDrawingGuideIsDrawnWithItsTextureAndItsMaterialsValues) {
+  Texture2D green(2, 2);
+  for (int x = 0; x < 2; ++x) {
+    for (int y = 0; y < 2; ++y) green.SetPixel(x, y, kGreen);
+  }
+  WriteFile("crate.png", green.EncodePng());
+  WriteFile("templates/crate.json",
+            BlockOf("drawing.md", "In scene files", "json templates/crate.json"));
+  Lua(R"(
+    Engine.SceneObject.Find("Cube"):SetActive(false)
+    local crate = Engine.Object.Instantiate(Engine.Assets.Load("templates/crate.json"))
+    local material = crate:GetComponent(Engine.MeshRenderer.GetClassType()).shared_material
+    same(material.shader.name, "Lit")
+    near(material.color, Color(1, 0.8, 0.6, 1))
+    same(material.main_texture.width, 2)
+    same(material:GetFloat("_Cull"), 0)
+    near(material:GetVector("_MainTex_ST"), Vector4(2, 2, 0, 0))
+    Tessark.EngineUtil.CaptureScreen("crate.png")
+  )");
+  RunFrames(2);
+  // The green texture times the material's colour: green alone.
+  Texture2D shot;
+  shot.LoadImage(Files::Read(launch.persistent_folder + "/crate.png"));
+  const Color middle = shot.GetPixel(90, 160);
+  EXPECT_TRUE(middle.g > 0.3f && middle.r < 0.05f && middle.b < 0.05f)
+      << testing::PrintToString(middle);
+}
+
+TEST_F(DocsTest, TheShaderFileOfTheDrawingGuideIsFoundByItsNameAndDrawsItsColourHalfSeen) {
+  WriteFile("shaders/glass.glsl", BlockOf("drawing.md", "Shader files", "glsl shaders/glass.glsl"));
+  Lua(R"(
+    local glass = Engine.SceneObject.CreatePrimitive("quad")
+    glass.transform.position = Vector3(0, 0, -1)
+    glass.transform.local_scale = Vector3(3, 3, 1)
+    local material = Engine.Material.New(Engine.Shader.Find("Example/Glass"))
+    glass:GetComponent(Engine.MeshRenderer.GetClassType()).shared_material = material
+    same(material.render_queue, 3000)
+    Engine.SceneObject.Find("Cube"):SetActive(false)
+    Engine.SceneObject.Find("Camera"):GetComponent(Engine.Camera.GetClassType()).background_color =
+      Color(0, 0, 0, 1)
+    Tessark.EngineUtil.CaptureScreen("glass.png")
+  )");
+  RunFrames(2);
+  // Half of white over black.
+  Texture2D shot;
+  shot.LoadImage(Files::Read(launch.persistent_folder + "/glass.png"));
+  const Color middle = shot.GetPixel(90, 160);
+  EXPECT_NEAR(middle.r, 0.5f, 0.02f) << testing::PrintToString(middle);
+  EXPECT_NEAR(middle.b, 0.5f, 0.02f) << testing::PrintToString(middle);
+}
+
 TEST_F(DocsTest, TheMessagesThatTheMessagesGuideSendsReachItsReceiverAsItsCommentsShowThem) {
   ASSERT_EQ(RunSection("messages.md", "Receiving messages"), 1);
   const std::string sending = Guide("messages.md");
