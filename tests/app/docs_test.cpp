@@ -107,6 +107,18 @@ TEST_F(DocsTest, TheClassTablesExampleOfTheScriptingGuideMovesItsFigure) {
   Lua("near(Engine.SceneObject.Find('Figure').transform.position, Vector3(0, 0, 5))");
 }
 
+TEST_F(DocsTest, TheTimerOfTheScriptingGuideCallsOnceAfterItsDelayAndTheCancelledOneNever) {
+  ASSERT_EQ(RunSection("scripting.md", "Timers"), 1);
+  RunSeconds(1.9);
+  EXPECT_THAT(LogFile(), Not(HasSubstr("two seconds later")));
+  RunSeconds(0.2);
+  EXPECT_THAT(LogFile(), HasSubstr("[Log] two seconds later\n"));
+  RunSeconds(1);
+  const std::string log = LogFile();
+  EXPECT_EQ(log.find("two seconds later"), log.rfind("two seconds later")) << "once";
+  EXPECT_THAT(log, Not(HasSubstr("never")));
+}
+
 TEST_F(DocsTest, ThePathFindingExampleWalksTheSphereRoundTheWallThroughTheCheaperGap) {
   ASSERT_EQ(RunSection("paths.md", "A worked example"), 4);
   EXPECT_THAT(LogFile(), HasSubstr("[Log] 18 steps: 0,1 0,2 0,3 1,3 2,3 3,3 4,3 5,3 5,4 5,5 5,6 "
@@ -142,6 +154,13 @@ TEST_F(DocsTest, TheButtonsOfTheUiGuideReachTheScriptWhenTheyAreClicked) {
   click(-200);
   EXPECT_THAT(LogFile(), HasSubstr("[Log] Dialog says ok\n"));
   EXPECT_THAT(LogFile(), Not(HasSubstr("cancelled")));
+  // The message by name that the guide gives for a run without a pointer does the same.
+  constexpr std::string_view kInstead =
+      R"(Engine.SceneObject.Find("Dialog"):SendMessage("CallLua", "ok"))";
+  ASSERT_THAT(Guide("ui.md"), HasSubstr(fmt::format("`{}`", kInstead)));
+  const size_t clicked = LogFile().size();
+  Lua(kInstead);
+  EXPECT_THAT(LogFile().substr(clicked), HasSubstr("[Log] Dialog says ok\n"));
   click(-350);
   EXPECT_THAT(LogFile(), HasSubstr("[Log] cancelled\n"));
   EXPECT_EQ(Lua("return Engine.SceneObject.Find('Dialog') == nil"), "True");
@@ -400,7 +419,7 @@ TEST(DocsLinks, EveryLinkIntoTheReferenceReachesAnEntry) {
   const std::string reference = Guide("reference.md");
   int links = 0;
   for (const char* name : {"scripting.md", "updates.md", "apps.md", "messages.md", "ui.md",
-                           "paths.md", "troubleshooting.md"}) {
+                           "paths.md", "troubleshooting.md", "motion.md", "drawing.md"}) {
     const std::string guide = Guide(name);
     static const std::regex kLink(R"(\(reference\.md#([^)]+)\))");
     for (auto it = std::sregex_iterator(guide.begin(), guide.end(), kLink);
