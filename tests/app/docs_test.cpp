@@ -73,6 +73,20 @@ class DocsTest : public HostTest {
   }
 
   std::string LogFile() const { return Files::Read(launch.persistent_folder + "/outLog.txt"); }
+
+  /// The picture that a script saved in the persistent folder.
+  Shared<Texture2D> Picture(const std::string& file) const {
+    const auto picture = Make<Texture2D>();
+    picture->LoadImage(Files::Read(launch.persistent_folder + "/" + file));
+    return picture;
+  }
+
+  /// The picture of this frame, once it is drawn and saved.
+  Shared<Texture2D> Capture(const std::string& file) {
+    Lua(fmt::format("Tessark.EngineUtil.CaptureScreen('{}')", file));
+    RunFrames(2);
+    return Picture(file);
+  }
 };
 
 TEST_F(DocsTest, TheWorkedExampleOfTheScriptingGuideRunsInTheStartersScene) {
@@ -83,21 +97,20 @@ TEST_F(DocsTest, TheWorkedExampleOfTheScriptingGuideRunsInTheStartersScene) {
   EXPECT_THAT(LogFile(), HasSubstr("[Log] made sphere and Marker"));
   // The red sphere lies left of the starter's orange cube, the blue copy of the template right of
   // it, and the red spare above it.
-  Texture2D shot;
-  shot.LoadImage(Files::Read(launch.persistent_folder + "/shot.png"));
-  ASSERT_EQ(shot.width(), 180);
+  const Shared<Texture2D> shot = Picture("shot.png");
+  ASSERT_EQ(shot->width(), 180);
   const auto red = [](const Color& c) { return c.r > 0.3f && c.r > 2 * c.b && c.r > 2 * c.g; };
   const auto blue = [](const Color& c) { return c.b > 0.3f && c.b > 2 * c.r; };
-  EXPECT_GT(ShareOf(shot, 0, 50, red), 0.05f);
-  EXPECT_EQ(ShareOf(shot, 130, 180, red), 0);
-  EXPECT_GT(ShareOf(shot, 130, 180, blue), 0.05f);
-  EXPECT_EQ(ShareOf(shot, 0, 50, blue), 0);
-  const Color above = shot.GetPixel(90, 250);
+  EXPECT_GT(ShareOf(*shot, 0, 50, red), 0.05f);
+  EXPECT_EQ(ShareOf(*shot, 130, 180, red), 0);
+  EXPECT_GT(ShareOf(*shot, 130, 180, blue), 0.05f);
+  EXPECT_EQ(ShareOf(*shot, 0, 50, blue), 0);
+  const Color above = shot->GetPixel(90, 250);
   EXPECT_TRUE(red(above)) << testing::PrintToString(above);
   // Every object is whole on the screen, which is as narrow as a phone's.
   const auto drawn = [](const Color& c) { return std::max({c.r, c.g, c.b}) > 0.25f; };
-  EXPECT_EQ(ShareOf(shot, 0, 3, drawn), 0);
-  EXPECT_EQ(ShareOf(shot, 177, 180, drawn), 0);
+  EXPECT_EQ(ShareOf(*shot, 0, 3, drawn), 0);
+  EXPECT_EQ(ShareOf(*shot, 177, 180, drawn), 0);
 }
 
 TEST_F(DocsTest, TheClassTablesExampleOfTheScriptingGuideMovesItsFigure) {
@@ -129,15 +142,12 @@ TEST_F(DocsTest, ThePathFindingExampleWalksTheSphereRoundTheWallThroughTheCheape
   RunSeconds(2);
   EXPECT_THAT(LogFile(), HasSubstr("[Log] arrived\n"));
   Lua("near(Engine.SceneObject.Find('Walker').transform.position, Vector3(1.2, -0.75, 0))");
-  Lua("Tessark.EngineUtil.CaptureScreen('paths.png')");
-  RunFrames(2);
   // The grey walls stand in the middle column, and the walker is in the bottom right.
-  Texture2D shot;
-  shot.LoadImage(Files::Read(launch.persistent_folder + "/paths.png"));
+  const Shared<Texture2D> shot = Capture("paths.png");
   const auto lit = [](const Color& c) { return c.r > 0.4f && c.g > 0.4f && c.b > 0.4f; };
-  EXPECT_GT(ShareOf(shot, 85, 95, lit), 0.1f);
-  EXPECT_EQ(ShareOf(shot, 0, 60, lit), 0);
-  EXPECT_GT(ShareOf(shot, 150, 180, lit), 0);
+  EXPECT_GT(ShareOf(*shot, 85, 95, lit), 0.1f);
+  EXPECT_EQ(ShareOf(*shot, 0, 60, lit), 0);
+  EXPECT_GT(ShareOf(*shot, 150, 180, lit), 0);
 }
 
 TEST_F(DocsTest, TheButtonsOfTheUiGuideReachTheScriptWhenTheyAreClicked) {
@@ -171,18 +181,15 @@ TEST_F(DocsTest, TheScoreOfTheUiGuideIsDrawnAtTheTopOfTheScreenAsTheScriptWroteI
   EXPECT_EQ(Lua("return Engine.SceneObject.Find('ScoreBoard/Score')"
                 ":GetComponent(Engine.UI.Text.GetClassType()).text"),
             "Score: 10");
-  Lua("Tessark.EngineUtil.CaptureScreen('score.png')");
-  RunFrames(2);
   // A sixth of the design size: the text's rectangle is 100 pixels wide about the middle, and its
   // middle 133 pixels above the screen's, which is 160 from the bottom.
-  Texture2D shot;
-  shot.LoadImage(Files::Read(launch.persistent_folder + "/score.png"));
+  const Shared<Texture2D> shot = Capture("score.png");
   const auto white = [](const Color& c) { return std::min({c.r, c.g, c.b}) > 0.8f; };
   const std::pair<int, int> line = {283, 303};
-  EXPECT_GT(ShareOf(shot, 40, 140, white, line), 0.01f);
-  EXPECT_EQ(ShareOf(shot, 0, 40, white, line) + ShareOf(shot, 140, 180, white, line), 0);
-  EXPECT_EQ(ShareOf(shot, 0, 180, white, {0, line.first}), 0);
-  EXPECT_EQ(ShareOf(shot, 0, 180, white, {line.second, 320}), 0);
+  EXPECT_GT(ShareOf(*shot, 40, 140, white, line), 0.01f);
+  EXPECT_EQ(ShareOf(*shot, 0, 40, white, line) + ShareOf(*shot, 140, 180, white, line), 0);
+  EXPECT_EQ(ShareOf(*shot, 0, 180, white, {0, line.first}), 0);
+  EXPECT_EQ(ShareOf(*shot, 0, 180, white, {line.second, 320}), 0);
 }
 
 TEST_F(DocsTest, TheSceneThatTheAppsGuideLoadsReplacesAllButWhatIsKeptAlive) {
@@ -195,12 +202,9 @@ TEST_F(DocsTest, TheSceneThatTheAppsGuideLoadsReplacesAllButWhatIsKeptAlive) {
                 "end\n"
                 "return table.concat(found, ' ')"),
             "Ball Music GameMgr");
-  Lua("Tessark.EngineUtil.CaptureScreen('level2.png')");
-  RunFrames(2);
   // The new camera sees the green ball in the middle.
-  Texture2D shot;
-  shot.LoadImage(Files::Read(launch.persistent_folder + "/level2.png"));
-  const Color middle = shot.GetPixel(90, 160);
+  const Shared<Texture2D> shot = Capture("level2.png");
+  const Color middle = shot->GetPixel(90, 160);
   EXPECT_TRUE(middle.g > 0.4f && middle.g > 2 * middle.r) << testing::PrintToString(middle);
 }
 
@@ -296,13 +300,10 @@ TEST_F(DocsTest, TheCrateOfTheDrawingGuideIsDrawnWithItsTextureAndItsMaterialsVa
     same(material.main_texture.width, 2)
     same(material:GetFloat("_Cull"), 0)
     near(material:GetVector("_MainTex_ST"), Vector4(2, 2, 0, 0))
-    Tessark.EngineUtil.CaptureScreen("crate.png")
   )");
-  RunFrames(2);
   // The green texture times the material's colour: green alone.
-  Texture2D shot;
-  shot.LoadImage(Files::Read(launch.persistent_folder + "/crate.png"));
-  const Color middle = shot.GetPixel(90, 160);
+  const Shared<Texture2D> shot = Capture("crate.png");
+  const Color middle = shot->GetPixel(90, 160);
   EXPECT_TRUE(middle.g > 0.3f && middle.r < 0.05f && middle.b < 0.05f)
       << testing::PrintToString(middle);
 }
@@ -319,13 +320,10 @@ TEST_F(DocsTest, TheShaderFileOfTheDrawingGuideIsFoundByItsNameAndDrawsItsColour
     Engine.SceneObject.Find("Cube"):SetActive(false)
     Engine.SceneObject.Find("Camera"):GetComponent(Engine.Camera.GetClassType()).background_color =
       Color(0, 0, 0, 1)
-    Tessark.EngineUtil.CaptureScreen("glass.png")
   )");
-  RunFrames(2);
   // Half of white over black.
-  Texture2D shot;
-  shot.LoadImage(Files::Read(launch.persistent_folder + "/glass.png"));
-  const Color middle = shot.GetPixel(90, 160);
+  const Shared<Texture2D> shot = Capture("glass.png");
+  const Color middle = shot->GetPixel(90, 160);
   EXPECT_NEAR(middle.r, 0.5f, 0.02f) << testing::PrintToString(middle);
   EXPECT_NEAR(middle.b, 0.5f, 0.02f) << testing::PrintToString(middle);
 }
