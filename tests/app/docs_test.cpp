@@ -330,6 +330,7 @@ TEST_F(DocsTest, TheShaderFileOfTheDrawingGuideIsFoundByItsNameAndDrawsItsColour
 
 TEST_F(DocsTest, TheMessagesThatTheMessagesGuideSendsReachItsReceiverAsItsCommentsShowThem) {
   ASSERT_EQ(RunSection("messages.md", "Receiving messages"), 1);
+  EXPECT_THAT(LogFile(), HasSubstr("[Warning] bridge error: no network\n"));
   const std::string sending = Guide("messages.md");
   ASSERT_EQ(RunSection("messages.md", "Sending a message from a script"), 2);
   RunFrames(2);
