@@ -192,6 +192,38 @@ TEST_F(DocsTest, TheScoreOfTheUiGuideIsDrawnAtTheTopOfTheScreenAsTheScriptWroteI
   EXPECT_EQ(ShareOf(*shot, 0, 180, white, {line.second, 320}), 0);
 }
 
+TEST_F(DocsTest, TheListOfTheUiGuideShowsItsLastLinesInItsViewAndScrollsBackUnderADrag) {
+  ASSERT_EQ(RunSection("ui.md", "A list that scrolls"), 2);
+  RunFrames();
+  // Eight lines of 60 in a view of 300: the content stands 180 above the view's top.
+  Lua(R"(
+    local view = Engine.SceneObject.Find("Log/View"):GetComponent(Engine.UI.ScrollRect.GetClassType())
+    near(view.content.anchored_position, Vector2(0, 180))
+  )");
+  // A sixth of the design size: the view is 50 pixels high about 43 from the bottom, and the text,
+  // small and so never quite white, stays inside it.
+  const Shared<Texture2D> shot = Capture("log.png");
+  const auto text = [](const Color& c) { return std::min({c.r, c.g, c.b}) > 0.5f; };
+  EXPECT_GT(ShareOf(*shot, 15, 165, text, {18, 68}), 0.01f);
+  EXPECT_EQ(ShareOf(*shot, 0, 180, text, {68, 320}), 0);
+  EXPECT_EQ(ShareOf(*shot, 0, 180, text, {0, 18}), 0);
+  // A drag down, and the list comes to rest nearer its start.
+  Vector2 point(90, 43);
+  Input::FeedTouch(0, TouchPhase::kBegan, point);
+  RunFrames();
+  for (int step = 0; step < 10; ++step) {
+    point.y -= 2;
+    Input::FeedTouch(0, TouchPhase::kMoved, point);
+    RunFrames();
+  }
+  Input::FeedTouch(0, TouchPhase::kEnded, point);
+  RunSeconds(2);
+  EXPECT_EQ(Lua("local view = Engine.SceneObject.Find('Log/View'):GetComponent("
+                "Engine.UI.ScrollRect.GetClassType())\n"
+                "return tostring(view.normalized_position.y > 0.3)"),
+            "true");
+}
+
 TEST_F(DocsTest, TheSceneThatTheAppsGuideLoadsReplacesAllButWhatIsKeptAlive) {
   ASSERT_EQ(RunSection("apps.md", "Changing scenes"), 2);
   EXPECT_EQ(Lua("return tostring(Engine.SceneObject.Find('Cube') ~= nil)"), "true");
