@@ -313,6 +313,9 @@ TEST_F(DocsTest, TheMixerOfTheMotionGuideExposesTheVolumeOfItsMasterGroup) {
   EXPECT_EQ(Lua("local master = Engine.Assets.Load('audio/mixer.json'):FindGroups('Master')\n"
                 "return master.Length .. ' ' .. master[0].volume .. ' ' .. master[1].name"),
             "2 -10 Music");
+  EXPECT_EQ(Lua("return Engine.SceneObject.Find('Player'):GetComponent("
+                "Engine.AudioSource.GetClassType()).output.name"),
+            "Music");
 }
 
 TEST_F(DocsTest, TheCrateOfTheDrawingGuideIsDrawnWithItsTextureAndItsMaterialsValues) {
