@@ -4,6 +4,7 @@
 #include <regex>
 #include <set>
 
+#include "core/loading/publisher.h"
 #include "platform/base/files.h"
 #include "platform/base/text.h"
 #include "platform/input/input.h"
@@ -361,6 +362,22 @@ TEST_F(DocsTest, TheShaderFileOfTheDrawingGuideIsFoundByItsNameAndDrawsItsColour
   const Color middle = shot->GetPixel(90, 160);
   EXPECT_NEAR(middle.r, 0.5f, 0.02f) << testing::PrintToString(middle);
   EXPECT_NEAR(middle.b, 0.5f, 0.02f) << testing::PrintToString(middle);
+}
+
+TEST_F(DocsTest, TheBundleOfTheUpdatesGuideIsReadAndItsTemplateMade) {
+  const std::string template_file = "bundles/cards/card.json";
+  WriteFile(template_file, BlockOf("updates.md", "Bundles", "json " + template_file));
+  const Scramble scramble;
+  root.Write("persistent/BundlePack/cards.bundle",
+             Publisher::PackBundle(launch.data_folder + "/bundles/cards", &scramble));
+  ASSERT_EQ(RunSection("updates.md", "Bundles"), 2);
+  for (int frame = 0; Lua("return tostring(TakeCard())") == "false"; ++frame) {
+    ASSERT_LT(frame, 10);
+    RunFrames();
+  }
+  EXPECT_EQ(Lua("return Engine.SceneObject.Find('Card'):GetComponent("
+                "Engine.MeshFilter.GetClassType()).shared_mesh.name"),
+            "quad");
 }
 
 TEST_F(DocsTest, TheMessagesThatTheMessagesGuideSendsReachItsReceiverAsItsCommentsShowThem) {
