@@ -9,6 +9,7 @@
 #include "core/binding/takes_nil.h"
 #include "platform/base/text.h"
 #include "platform/math/quaternion.h"
+#include "platform/reflect/dictionary.h"
 #include "platform/reflect/enum_value.h"
 #include "platform/scene/component.h"
 #include "platform/scene/scene.h"
@@ -64,7 +65,63 @@ std::string Cell(std::string_view text) { return ReplaceAll(text, "|", "\\|"); }
 
 std::string Number(double number) { return fmt::format("{:g}", number); }
 
-/// A field's default as a scene file would write it.
+std::string Authored(const Value& value);
+
+/// A default longer than this, or a list of more items, is left to the field's sentence.
+constexpr size_t kLongestDefault = 120;
+constexpr int kLongestListed = 8;
+
+/// Each item written as a default, or nothing when one of them cannot be.
+template <class Items, class Write>
+std::string Joined(const Items& items, const Write& write, std::string_view open,
+                   std::string_view close) {
+  std::string text(open);
+  for (const auto& item : items) {
+    const std::string written = write(item);
+    if (written.empty() || text.size() > kLongestDefault) return "";
+    text += (text.size() > open.size() ? ", " : "") + written;
+  }
+  text += close;
+  return text.size() > kLongestDefault ? "" : text;
+}
+
+/// A list, a dictionary or a record as a scene file writes it, or nothing for anything else: a
+/// record is an object of its authored fields. An asset read from a file of its own is nothing
+/// too, since it is not written as a record.
+std::string AuthoredObject(const HostObject& object) {
+  if (const auto* named = As<EnumValue>(&object)) return fmt::format("\"{}\"", named->ToString());
+  if (const auto* sequence = As<Sequence>(&object)) {
+    if (sequence->Count() > kLongestListed) return "";
+    return Joined(
+        std::views::iota(0, sequence->Count()), [&](int i) { return Authored(sequence->Get(i)); },
+        "[", "]");
+  }
+  if (const auto* dictionary = As<AnyDictionary>(&object)) {
+    return Joined(
+        dictionary->Keys(),
+        [&](const Value& key) {
+          const std::string item = Authored(dictionary->Get(key));
+          return key.kind() != ValueKind::kText || item.empty()
+                     ? std::string()
+                     : fmt::format("\"{}\": {}", key.text(), item);
+        },
+        "{", "}");
+  }
+  const Type& type = object.GetType();
+  if (type.IsA(TypeOf<Component>()) || type.IsA(TypeOf<SceneObject>()) || type.load ||
+      type.AuthoredFields().empty()) {
+    return "";
+  }
+  return Joined(
+      type.AuthoredFields(),
+      [&](const Field* field) {
+        const std::string item = Authored(field->get(const_cast<HostObject*>(&object), nullptr));
+        return item.empty() ? item : fmt::format("\"{}\": {}", field->name, item);
+      },
+      "{", "}");
+}
+
+/// A field's default as a scene file would write it, or nothing where it cannot be written.
 std::string Authored(const Value& value) {
   switch (value.kind()) {
     case ValueKind::kNone:
@@ -103,30 +160,22 @@ std::string Authored(const Value& value) {
       break;
   }
   const HostObject* object = value.object();
-  if (!object) return "none";
-  if (const auto* named = As<EnumValue>(object)) return fmt::format("\"{}\"", named->ToString());
-  if (const auto* sequence = As<Sequence>(object)) return sequence->Count() == 0 ? "[]" : "";
-  return "";
+  return object ? AuthoredObject(*object) : "none";
 }
 
 bool IsComponent(const Type& type) { return type.IsA(TypeOf<Component>()); }
 
-/// A component of the engine layer, whose making does nothing beyond its own object.
-bool IsEngineComponent(const Type& type) {
-  return IsComponent(type) && std::string_view(type.native_name).starts_with("N6Engine");
-}
-
-/// The defaults of the type's authored fields, by name, where it can be made. An engine component
-/// is added to an object of the running scene, if there is one, so that its accessors can be
-/// read; any other type is made alone, and only its data members and its switch are read, since an
-/// accessor may need the object's scene and the system's own components start real work when they
-/// are added.
+/// The defaults of the type's authored fields, by name, where it can be made. A component is added
+/// to an inactive object of the running scene, if there is one, so that its accessors can be read
+/// without its starting any work; without a scene, only its data members and its switch are read,
+/// since an accessor may need the component's object. A record is made alone.
 std::map<std::string, std::string> Defaults(const Type& type, const SourceNotes& notes) {
   std::map<std::string, std::string> defaults;
   if (!type.create) return defaults;
   try {
-    if (IsEngineComponent(type) && existing_service<Scene>) {
+    if (IsComponent(type) && existing_service<Scene>) {
       const Ref<SceneObject> holder = SceneObject::New("defaults");
+      holder->SetActive(false);
       const Ref<Component> made = holder->AddComponent(type);
       for (const Field* field : type.AuthoredFields()) {
         defaults[field->name] = Authored(field->get(made.get(), nullptr));
@@ -136,10 +185,10 @@ std::map<std::string, std::string> Defaults(const Type& type, const SourceNotes&
     }
     const std::unique_ptr<HostObject> made = type.Create();
     for (const Field* field : type.AuthoredFields()) {
-      // A component's switch is read from a plain member too.
       const bool is_switch = field->owner == &TypeOf<SwitchableComponent>();
-      if (!is_switch && !notes.FindMember(*field->owner, field->name).is_data) continue;
-      defaults[field->name] = Authored(field->get(made.get(), nullptr));
+      const bool readable =
+          !IsComponent(type) || is_switch || notes.FindMember(*field->owner, field->name).is_data;
+      if (readable) defaults[field->name] = Authored(field->get(made.get(), nullptr));
     }
   } catch (const std::exception&) {
     // A class that needs more than this to be made, or to be read, has no default to show.
@@ -147,10 +196,18 @@ std::map<std::string, std::string> Defaults(const Type& type, const SourceNotes&
   return defaults;
 }
 
-/// Whether the scene-file reference has a section of the type's own.
+/// Whether a file can hold a record of the type: one made with its defaults, or an asset read from
+/// a file of its own.
+bool CanBeAuthored(const Type& type) { return type.create != nullptr || type.load != nullptr; }
+
+/// Whether the scene-file reference has a section of the type's own: a record's base has one for
+/// the fields that the records a file can hold take from it.
 bool IsListed(const Type& type) {
   if (Types::Find(type.name) != &type || type.table == Type::Table::kEnum) return false;
-  return IsComponent(type) ? type.create != nullptr : !type.AuthoredFields().empty();
+  if (IsComponent(type)) return type.create != nullptr;
+  if (type.AuthoredFields().empty()) return false;
+  return std::ranges::any_of(
+      Types::All(), [&](const Type* kind) { return kind->IsA(type) && CanBeAuthored(*kind); });
 }
 
 }  // namespace
@@ -336,10 +393,7 @@ std::string ReferenceWriter::Link(const Type& type, std::string_view into) const
 std::vector<std::string> ReferenceWriter::Unexplained() const {
   std::vector<std::string> missing;
   for (const Type* type : Types::All()) {
-    if (type->table == Type::Table::kNone || type->table == Type::Table::kEnum ||
-        Folder(*type) == "platform") {
-      continue;
-    }
+    if (type->table == Type::Table::kNone || type->table == Type::Table::kEnum) continue;
     for (const Row& row : Rows(*type)) {
       if (row.sentence.empty()) missing.push_back(Anchor(*type, row.name));
     }

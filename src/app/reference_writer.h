@@ -27,7 +27,7 @@ class ReferenceWriter {
   /// The anchor of a class or of one of its members, as links into the reference name it.
   static std::string Anchor(const Type& type, std::string_view member = {});
 
-  /// The anchors of the members of the system's own classes, above the engine layer, that have no
+  /// The anchors of the members, of the engine layer's classes and the system's own, that have no
   /// sentence of their own.
   std::vector<std::string> Unexplained() const;
 

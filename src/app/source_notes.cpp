@@ -267,7 +267,10 @@ std::string SourceNotes::Resolve(std::string_view scope, std::string_view name) 
        outer.resize(outer.rfind("::") == outer.npos ? 0 : outer.rfind("::"))) {
     std::string candidate = Join(outer, name);
     if (classes_.contains(candidate)) return candidate;
-    if (outer.empty()) return {};
+    if (!outer.empty()) continue;
+    // The system's own namespace sees the engine layer's names.
+    candidate = Join("Engine", name);
+    return classes_.contains(candidate) ? candidate : std::string();
   }
 }
 
@@ -302,12 +305,9 @@ void SourceNotes::ReadBindings(const std::string& file, const std::vector<std::s
     // A template's parameter, such as `T`, names no class: its body binds its caller's members.
     const std::string declarer =
         qualifiers.empty() ? ClassAround(file, i) : Resolve(scope, qualifiers);
-    const bool is_template =
-        Resolve(scope, match[3].str()).empty() && Resolve(declarer, match[3].str()).empty();
-    // An in-class `Declare` names its class only in `Class<...>`.
-    const std::string owner = is_template        ? ""
-                              : declarer.empty() ? Resolve(scope, match[3].str())
-                                                 : declarer;
+    // The class in `Class<...>` owns the members, even where another class's function binds them.
+    const std::string in_declarer = declarer.empty() ? "" : Resolve(declarer, match[3].str());
+    const std::string owner = in_declarer.empty() ? Resolve(scope, match[3].str()) : in_declarer;
     std::string body;
     for (size_t j = i; j < lines.size(); ++j) {
       body += lines[j] + "\n";
@@ -597,7 +597,9 @@ const SourceNotes::ClassNote* SourceNotes::FindClass(const Type& type) const {
 const SourceNotes::MemberNote& SourceNotes::FindMember(const Type& type,
                                                        std::string_view member) const {
   static const MemberNote kNone;
-  const auto cls = members_.find(NativeName(type));
+  auto cls = members_.find(NativeName(type));
+  // An alias's members, by the name that scripts know.
+  if (cls == members_.end()) cls = members_.find(ReplaceAll(type.name, ".", "::"));
   if (cls == members_.end()) return kNone;
   const auto found = cls->second.find(member);
   return found != cls->second.end() ? found->second : kNone;

@@ -1,11 +1,14 @@
 // The class reference, as the program's own declarations and headers give it.
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include <regex>
+#include <sstream>
 
 #include "app/lua_binder.h"
 #include "app/reference_writer.h"
+#include "platform/assets/assets.h"
 #include "platform/base/text.h"
 #include "support/host_test.h"
 
@@ -100,13 +103,13 @@ TEST_F(ReferenceTest, NoTwoClassesShareADeclaration) {
   EXPECT_THAT(Writer().SharedDeclarations(), IsEmpty());
 }
 
-TEST_F(ReferenceTest, EveryMemberOfTheSystemsOwnClassesSaysWhatItDoes) {
+TEST_F(ReferenceTest, EveryMemberSaysWhatItDoes) {
   std::vector<std::string> unexplained = Writer().Unexplained();
   EXPECT_THAT(unexplained, IsEmpty());
 }
 
 TEST_F(ReferenceTest, SceneFilesHaveEveryComponentTypeWithItsFieldsAndDefaults) {
-  // With a running scene, as the tool has, the engine's components give their accessors' defaults.
+  // With a running scene, as the tool has, components give their accessors' defaults too.
   TestApp app;
   app.StartEngine();
   const std::string scenes = Writer().WriteScenes();
@@ -116,6 +119,10 @@ TEST_F(ReferenceTest, SceneFilesHaveEveryComponentTypeWithItsFieldsAndDefaults) 
            "| <a id=\"Engine.ClipPlayer.clips\"></a>`clips` |",
            "| <a id=\"Engine.Animator.speed\"></a>`speed` | number | `1` |",
            "| <a id=\"Engine.UI.Text.font_size\"></a>`font_size` | integer | `28` |",
+           // The system's own component's accessor, and a record written out.
+           "| <a id=\"Tessark.DynamicWipeMask.wipeRadius\"></a>`wipeRadius` | Vector2 | `[10, 10]` "
+           "|",
+           "`{\"x\": 0, \"y\": 0, \"width\": 1, \"height\": 1}`",
            "## <a id=\"needs\"></a>What a game's first scene needs",
        }) {
     EXPECT_THAT(scenes, HasSubstr(entry));
@@ -147,6 +154,52 @@ TEST_F(SceneExampleTest, TheReferencesExampleSceneStartsAGame) {
   EXPECT_EQ(Lua("return Engine.SceneObject.Find('CanvasUI/Title')"
                 ":GetComponent(Engine.UI.Text.GetClassType()).text"),
             "Hello");
+}
+
+/// A scene with an object for each component type of the scene-file reference, inactive so that
+/// nothing starts, whose component is given every default that the reference shows for it.
+std::string SceneOfEveryDefault(const std::string& scenes) {
+  static const std::regex kSection(R"(^### <a id="[^"]+"></a>(\S+)$)");
+  static const std::regex kField(R"(^\| <a id="[^"]+"></a>`([^`]+)`$)");
+  std::vector<std::string> objects;
+  std::string component;
+  bool in_components = false;
+  std::istringstream lines(scenes);
+  for (std::string line; std::getline(lines, line);) {
+    std::smatch found;
+    if (line.starts_with("## ")) in_components = line.starts_with("## Components of ");
+    if (!in_components) continue;
+    if (std::regex_match(line, found, kSection)) {
+      if (!component.empty()) objects.push_back(component + "}]}");
+      component = fmt::format(R"({{"name": "o{}", "active": false, "components": [{{"type": "{}")",
+                              objects.size(), found[1].str());
+      continue;
+    }
+    // A row is "| name | type | `default` | sentence |"; an escaped bar is not " | ".
+    std::vector<std::string> cells;
+    for (size_t at = 0, bar = 0; bar != line.npos; at = bar + 3) {
+      bar = line.find(" | ", at);
+      cells.push_back(line.substr(at, bar - at));
+    }
+    if (cells.size() < 4 || !std::regex_match(cells[0], found, kField)) continue;
+    const std::string& written = cells[2];
+    if (written.size() < 2 || written.front() != '`') continue;
+    const std::string value = written.substr(1, written.size() - 2);
+    component += fmt::format(R"(, "{}": {})", found[1].str(), value == "none" ? "null" : value);
+  }
+  if (!component.empty()) objects.push_back(component + "}]}");
+  return fmt::format(R"({{"objects": [{}]}})", fmt::join(objects, ",\n"));
+}
+
+TEST_F(SceneExampleTest, EveryDefaultThatTheSceneReferenceShowsIsOneThatAFileTakes) {
+  LuaBinder::RegisterClasses();
+  StartEngine();
+  const std::string scenes = ReferenceWriter(kShowcase + "/../../src").WriteScenes();
+  const std::string scene = SceneOfEveryDefault(scenes);
+  ASSERT_THAT(scene, HasSubstr(R"("type": "Engine.UI.RawImage")"));
+  ASSERT_THAT(scene, HasSubstr(R"("uv_rect": {"x": 0, "y": 0, "width": 1, "height": 1})"));
+  WriteFile("defaults.json", scene);
+  EXPECT_NO_THROW(Use<Engine::Assets>().LoadScene("defaults.json"));
 }
 
 }  // namespace

@@ -185,9 +185,10 @@ TEST_F(UpdateRoadTest, AnEndlessPathOrAHugeInstalledListEndsTheStartSoon) {
   RecordProperty("peak_megabytes", fmt::format("{} {}", endless_peak >> 20, peak_bytes_ >> 20));
   for (const auto& [seconds, peak] :
        {std::pair(endless_seconds, endless_peak), std::pair(seconds_, peak_bytes_)}) {
-    // A bound for a hang, which grows with the emulator as every process test's patience does, and
-    // with a sanitizer, under which a busy machine has taken five times the bound.
-    EXPECT_LT(seconds, 3.0 * (TESSARK_EMULATED ? 10 : 1) * (kSanitized ? 20 : 1))
+    // A bound for a hang or a quadratic read, not a speed: a process test's patience with a start
+    // without them, which a busy machine, a sanitizer or the emulator slows as much.
+    const auto plain = std::chrono::milliseconds(std::lround(plain_seconds * 1000));
+    EXPECT_LT(seconds, 1 + std::chrono::duration<double>(Patience(plain)).count())
         << "a start without them took " << plain_seconds << " s";
     // A sanitizer or the emulator keeps memory of its own.
     if (!kSanitized && !TESSARK_EMULATED) {

@@ -182,17 +182,27 @@ TEST_F(AStarTest, ScriptsFindAndReadPaths) {
                              {"0  0  0  \n0  0  1  \n", "========weight=========2.5", "路径过远"}));
 }
 
-TEST_F(AStarTest, CellsOutliveTheirFinderAndBadSizesAreErrors) {
+TEST_F(AStarTest, CellsAreOpaqueHandlesThatOutliveTheirFinderAndBadSizesAreErrors) {
   Lua(R"(
-    local finder = Tessark.AStar(3, 3, 100)
+    finder = Tessark.AStar(3, 3, 100)
     finder:AddDirectionInfo(0, 1)
     finder:GetPath(1, 0, 1, 2)
-    local cell = finder.map[1][2]
+    cell = finder.map[1][2]
     same(finder:GetPathFramParents(nil, cell).Length, 2)
-    local start = cell.parent.parent
-    same(table.concat({cell.g, cell.h, cell.parent.f, cell.parent.h, start.g, start.h}, " "), "2 0 2 1 0 0")
-    same(finder:GetDirectionsCanMove(cell.parent):Get(0), cell)
+    same(finder:GetDirectionsCanMove(finder.map[1][1]):Get(0), cell)
+    for _, member in ipairs{"x", "parent", "g", "is_wall"} do
+      fails("unknown member name " .. member, function() return cell[member] end)
+    end
+  )");
+  // What the search left in the cells, which only the host reads.
+  const Point& cell = FromValue<Point>(GetGlobal("cell"));
+  const Shared<Point> start = cell.parent()->parent();
+  EXPECT_EQ(fmt::format("{} {} {} {} {} {}", cell.g(), cell.h(), cell.parent()->f(),
+                        cell.parent()->h(), start->g(), start->h()),
+            "2 0 2 1 0 0");
+  EXPECT_EQ(start->parent(), nullptr);
 
+  Lua(R"(
     fails("out of range", finder.GetPath, finder, 0, 0, 3, 0)
     finder.column_count = 9
     fails("out of range", finder.GetPath, finder, 0, 0, 2, 2)
@@ -204,10 +214,12 @@ TEST_F(AStarTest, CellsOutliveTheirFinderAndBadSizesAreErrors) {
     end
     finder = nil
     collectgarbage()
-    same(cell.y, 2)
     fails("a map cannot be", Tessark.AStar, -1, 5, 0)
     fails("a map cannot be", Tessark.AStar, 70000, 70000, 0)
   )");
+  // The cell keeps its map after the finder has gone.
+  EXPECT_EQ(cell.y(), 2);
+  EXPECT_TRUE(cell.is_wall() == false && cell.weight() == 0);
 }
 
 TEST(AStarGridTest, AUnitDecidesTheTypeAndTiesGoToTheEarlier) {

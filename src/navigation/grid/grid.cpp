@@ -81,16 +81,8 @@ bool Point::Equals(const HostObject& other) const {
 }
 
 void Point::Declare(Class<Point>& c) {
+  // Scripts hold a cell as an opaque handle, which they only give back to its finder.
   c.Name("Tessark.Point").Base<HostObject>().MembersWithoutClassTable();
-  c.Property<&Point::x>("x");
-  c.Property<&Point::y>("y");
-  c.Property<&Point::parent>("parent");
-  c.Property("weight", [](Point& p) { return p.grid->weight(p.index); });
-  c.Property("is_wall", [](Point& p) { return (p.grid->terrain(p.index) & Grid::kWall) != 0; });
-  c.Property("is_block", [](Point& p) { return (p.grid->terrain(p.index) & Grid::kBlock) != 0; });
-  c.Property("f", [](Point& p) { return p.grid->Read(p.index).g + p.grid->Read(p.index).h; });
-  c.Property("g", [](Point& p) { return p.grid->Read(p.index).g; });
-  c.Property("h", [](Point& p) { return p.grid->Read(p.index).h; });
 }
 
 }  // namespace Tessark

@@ -99,9 +99,19 @@ class Point : public HostObject {
 
   Point(Shared<Grid> grid, int index) : grid(std::move(grid)), index(index) {}
 
+  /// Its row and column.
   int x() const { return grid->RowOf(index); }
   int y() const { return grid->ColumnOf(index); }
+  float weight() const { return grid->weight(index); }
+  bool is_wall() const { return (grid->terrain(index) & Grid::kWall) != 0; }
+  bool is_block() const { return (grid->terrain(index) & Grid::kBlock) != 0; }
+
+  /// The cell before it on the best path of the last search that reached it, or null.
   Shared<Point> parent() const;
+  /// The costs of the last search that reached it: from the start, estimated to the end, and both.
+  float g() const { return grid->Read(index).g; }
+  float h() const { return grid->Read(index).h; }
+  float f() const { return g() + h(); }
 
   bool Equals(const HostObject& other) const override;
 

@@ -17,7 +17,8 @@ void Declare(Class<Matrix4>& c) {
   /// The number at `row` and `column`, each 0 … 3; an error beyond.
   c.Method("Get", [](Matrix4& m, int row, int column) { return Cell(m, row, column); });
   /// Sets the number at `row` and `column`, each 0 … 3; an error beyond.
-  c.Method("Set", [](Matrix4& m, int row, int column, float v) { Cell(m, row, column) = v; });
+  c.Method("Set",
+           [](Matrix4& m, int row, int column, float value) { Cell(m, row, column) = value; });
   /// The product of this and `other`, which acts as `other` first and then this.
   c.Method("Multiply", [](Matrix4& m, const Matrix4& other) { return m * other; });
   /// `point` moved by the full matrix, as a position.
