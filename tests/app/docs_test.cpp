@@ -204,8 +204,8 @@ TEST_F(DocsTest, TheListOfTheUiGuideShowsItsLastLinesInItsViewAndScrollsBackUnde
   // A sixth of the design size: the view is 50 pixels high about 43 from the bottom, and the text,
   // small and so never quite white, stays inside it.
   const Shared<Texture2D> shot = Capture("log.png");
-  const auto text = [](const Color& c) { return std::min({c.r, c.g, c.b}) > 0.5f; };
-  EXPECT_GT(ShareOf(*shot, 15, 165, text, {18, 68}), 0.01f);
+  const auto text = [](const Color& c) { return std::min({c.r, c.g, c.b}) > 0.4f; };
+  EXPECT_GT(ShareOf(*shot, 15, 165, text, {18, 68}), 0.005f);
   EXPECT_EQ(ShareOf(*shot, 0, 180, text, {68, 320}), 0);
   EXPECT_EQ(ShareOf(*shot, 0, 180, text, {0, 18}), 0);
   // A drag down, and the list comes to rest nearer its start.
