@@ -102,7 +102,7 @@ std::vector<std::string_view> ListItems(std::string_view list) {
 }
 
 /// The names of the parameters of the list that opens at `open`; empty for a parameter without
-/// one, such as `int`.
+/// one, such as `int`. A name in a comment, as in `bool /*paused*/`, counts.
 std::vector<std::string> ParameterNames(std::string_view text, size_t open) {
   static const std::regex kNamed(R"re(^.*[\s&*>](\w+)$)re");
   static const std::regex kTypeWord(R"re(int|long|short|char|float|double|bool)re");
@@ -111,6 +111,7 @@ std::vector<std::string> ParameterNames(std::string_view text, size_t open) {
   std::vector<std::string> names;
   for (std::string_view parameter : ListItems(text.substr(open + 1, close - open - 1))) {
     std::string declared(Trimmed(parameter.substr(0, parameter.find('='))));
+    declared = ReplaceAll(ReplaceAll(declared, "/*", " "), "*/", "");
     // A pack's name stands for several parameters.
     if (declared.find("...") != std::string::npos) declared.clear();
     std::smatch match;
@@ -183,9 +184,14 @@ SourceNotes::SourceNotes(const fs::path& sources) {
     if (file.extension() == ".h") ReadHeader(sources, file);
   }
   for (const fs::path& file : files) {
-    ReadBindings(file.lexically_relative(sources).string(), ReadLines(file));
+    const std::string relative = file.lexically_relative(sources).string();
+    if (file.extension() == ".cpp") sources_[relative] = ReadLines(file);
+    ReadBindings(relative, file.extension() == ".cpp" ? sources_[relative] : ReadLines(file));
   }
-  for (const auto& [owner, body] : bodies_) ReadStatements(owner, body);
+  for (const Body& body : bodies_) {
+    reading_ = body.file;
+    ReadStatements(body.owner, body.statements);
+  }
 }
 
 void SourceNotes::ReadHeader(const fs::path& sources, const fs::path& header) {
@@ -288,7 +294,7 @@ void SourceNotes::ReadBindings(const std::string& file, const std::vector<std::s
     // A member that a folder above adds in one statement.
     static const std::regex kExtendOnce(R"re(^\s*Class<([\w:]+)>::Extend\(\)\.(\w+.*);$)re");
     if (std::regex_match(line, match, kExtendOnce)) {
-      bodies_.push_back({Resolve(scope, match[1].str()), "c." + match[2].str() + ";"});
+      bodies_.push_back({Resolve(scope, match[1].str()), "c." + match[2].str() + ";", file});
       continue;
     }
     if (std::regex_match(line, match, kExtend)) {
@@ -296,7 +302,19 @@ void SourceNotes::ReadBindings(const std::string& file, const std::vector<std::s
       for (size_t j = i + 1; j < lines.size() && Indent(lines[j]) >= match[1].str().size(); ++j) {
         body += lines[j] + "\n";
       }
-      bodies_.push_back({Resolve(scope, match[2].str()), body});
+      bodies_.push_back({Resolve(scope, match[2].str()), body, file});
+      continue;
+    }
+    static const std::regex kNamedHelper(
+        R"re(^void (\w+)\(Class<[\w:]+>&? c((?:, std::string_view \w+)+)\) \{$)re");
+    if (std::regex_match(line, match, kNamedHelper)) {
+      NamedHelper& helper = named_helpers_[match[1].str()];
+      const std::string parameters = match[2].str().substr(2);
+      for (const std::string_view parameter : ListItems(parameters)) {
+        helper.names.emplace_back(parameter.substr(parameter.rfind(' ') + 1));
+      }
+      for (size_t j = i + 1; j < lines.size() && lines[j] != "}"; ++j)
+        helper.body += lines[j] + "\n";
       continue;
     }
     if (!std::regex_match(line, match, kDeclare)) continue;
@@ -326,7 +344,7 @@ void SourceNotes::ReadBindings(const std::string& file, const std::vector<std::s
     if (owner.empty()) {
       helpers_.emplace(match[2].str(), Helper{declarer, body});
     } else {
-      bodies_.push_back({owner, body});
+      bodies_.push_back({owner, body, file});
     }
   }
 }
@@ -445,11 +463,19 @@ void SourceNotes::ReadCode(const std::string& owner, std::string sentence,
       const size_t count = match[1].matched ? ListItems(match[1].str()).size() : 0;
       const std::string short_name =
           owner.substr(owner.rfind(':') == owner.npos ? 0 : owner.rfind(':') + 1);
-      for (const Declaration& declaration : FindDeclarations(owner, short_name)) {
+      const std::vector<Declaration> found = FindDeclarations(owner, short_name);
+      for (const Declaration& declaration : found) {
         if (!declaration.parameters || declaration.parameters->size() != count) continue;
         if (sentence.empty()) sentence = declaration.sentence;
         names = declaration.parameters;
       }
+      // Fewer arguments than a constructor has leave the rest to their defaults.
+      for (const Declaration& declaration : found) {
+        if (names || !declaration.parameters || declaration.parameters->size() < count) continue;
+        names.emplace(declaration.parameters->begin(), declaration.parameters->begin() + count);
+      }
+      // A record made from its members, in their order.
+      if (!names && count > 0) names = DataMembers(owner, count);
       if (!names) names = std::vector<std::string>(count);
     }
   } else if (std::regex_match(code, match, kByHelper) &&
@@ -466,10 +492,28 @@ void SourceNotes::ReadCode(const std::string& owner, std::string sentence,
     }
     std::smatch pointer;
     const std::string arguments = match[2].str();
+    std::vector<Declaration> targets;
     if (std::regex_search(arguments, pointer, kPointer)) {
-      for (const Declaration& declaration : FindTarget(owner, pointer[1].str(), pointer[2].str())) {
+      targets = FindTarget(owner, pointer[1].str(), pointer[2].str());
+      for (const Declaration& declaration : targets) {
         if (sentence.empty()) sentence = declaration.sentence;
       }
+    }
+    if (const auto helper = named_helpers_.find(match[1].str()); helper != named_helpers_.end()) {
+      std::vector<std::string> members;
+      for (auto each = std::sregex_iterator(literals.begin(), literals.end(), kLiteral);
+           each != std::sregex_iterator(); ++each) {
+        members.push_back((*each)[1].str());
+      }
+      for (auto& [bound, overloads] :
+           NamedHelperParameters(helper->second, members, arguments, targets)) {
+        MemberNote& note = members_[owner][bound];
+        if (note.sentence.empty()) note.sentence = sentence;
+        // The placeholders above stand for overloads whose names are now known.
+        if (bound != member) note.parameters.pop_back();
+        std::ranges::move(overloads, std::back_inserter(note.parameters));
+      }
+      return;
     }
   } else {
     return;
@@ -478,6 +522,66 @@ void SourceNotes::ReadCode(const std::string& owner, std::string sentence,
   if (note.sentence.empty()) note.sentence = sentence;
   note.is_data = code.starts_with("c.Field<");
   note.parameters.push_back(names.value_or(std::vector<std::string>{}));
+}
+
+std::map<std::string, std::vector<std::vector<std::string>>> SourceNotes::NamedHelperParameters(
+    const NamedHelper& helper, const std::vector<std::string>& members,
+    const std::string& arguments, const std::vector<Declaration>& targets) const {
+  // A pack of the lambda's parameters stands for the types that the call gives after the function
+  // it binds, and takes that function's first names.
+  std::vector<std::string_view> given = ListItems(arguments);
+  std::erase_if(given, [](std::string_view item) { return item.starts_with("&"); });
+  const std::vector<std::string> from_target = targets.empty() || !targets.front().parameters
+                                                   ? std::vector<std::string>()
+                                                   : *targets.front().parameters;
+  static const std::regex kBinding(R"re(c\.(Method|Static)\((\w+),\s*\[[^\]]*\]\()re");
+  std::map<std::string, std::vector<std::vector<std::string>>> found;
+  const std::string& body = helper.body;
+  for (auto binding = std::sregex_iterator(body.begin(), body.end(), kBinding);
+       binding != std::sregex_iterator(); ++binding) {
+    const auto named = std::ranges::find(helper.names, (*binding)[2].str());
+    const auto place = static_cast<size_t>(named - helper.names.begin());
+    if (place >= members.size()) continue;
+    const size_t open = binding->position(0) + binding->length(0) - 1;
+    std::vector<std::string> names;
+    const std::string list = body.substr(open + 1, Closing(body, open) - open - 1);
+    const std::vector<std::string_view> parameters = ListItems(list);
+    const std::vector<std::string> parameter_names = ParameterNames(body, open);
+    // A method's first parameter is its object.
+    for (size_t p = (*binding)[1] == "Method" ? 1 : 0; p < parameters.size(); ++p) {
+      if (parameters[p].find("...") == std::string_view::npos) {
+        names.push_back(parameter_names[p]);
+        continue;
+      }
+      for (size_t t = 0; t < given.size(); ++t) {
+        names.push_back(t < from_target.size() ? from_target[t] : "");
+      }
+    }
+    found[members[place]].push_back(std::move(names));
+  }
+  return found;
+}
+
+std::optional<std::vector<std::string>> SourceNotes::DataMembers(const std::string& owner,
+                                                                 size_t count) const {
+  static const std::regex kMember(
+      R"re(^\s*(?:const )?[\w:<>, ]+[\s&*>](\w+)(?: = [^;]*|\{[^;]*\})?;$)re");
+  const auto cls = classes_.find(owner);
+  if (cls == classes_.end() || cls->second.end_line == 0) return std::nullopt;
+  const std::vector<std::string>& lines = headers_.find(cls->second.header)->second;
+  const size_t indent = Indent(lines[cls->second.first_line - 1]) + 2;
+  std::vector<std::string> names;
+  for (size_t i = cls->second.first_line; i < cls->second.end_line && names.size() < count; ++i) {
+    const std::string_view trimmed = Trimmed(lines[i]);
+    if (trimmed == "private:" || trimmed == "protected:") break;
+    std::smatch member;
+    if (Indent(lines[i]) == indent && std::regex_match(lines[i], member, kMember) &&
+        !lines[i].starts_with(std::string(indent, ' ') + "static ")) {
+      names.push_back(member[1].str());
+    }
+  }
+  if (names.size() != count) return std::nullopt;
+  return names;
 }
 
 std::vector<SourceNotes::Declaration> SourceNotes::FindDeclarations(const std::string& owner,
@@ -518,6 +622,10 @@ std::vector<SourceNotes::Declaration> SourceNotes::FindFunctions(std::string_vie
     std::ranges::move(FindIn(lines, {0, lines.size()}, 0, name, declared),
                       std::back_inserter(found));
   }
+  // A function of the binding's own file.
+  if (const auto own = sources_.find(reading_); found.empty() && own != sources_.end()) {
+    found = FindIn(own->second, {0, own->second.size()}, 0, name, declared);
+  }
   return found;
 }
 
@@ -539,6 +647,8 @@ std::vector<SourceNotes::Declaration> SourceNotes::FindIn(const std::vector<std:
         !std::regex_search(line, match, declared)) {
       continue;
     }
+    // A call in the body of another member, on the same line, declares nothing.
+    if (const size_t body = line.find('{'); body < static_cast<size_t>(match.position(1))) continue;
     Declaration declaration;
     const size_t after = match.position(1) + match.length(1);
     const size_t open = line.find_first_not_of(' ', after);

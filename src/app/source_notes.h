@@ -82,6 +82,8 @@ class SourceNotes {
                                       const std::string& name) const;
   /// The declarations of a function of that name in the namespaces of any header.
   std::vector<Declaration> FindFunctions(std::string_view name) const;
+  /// The names of the first `count` data members of the class, in their order, if it has them.
+  std::optional<std::vector<std::string>> DataMembers(const std::string& owner, size_t count) const;
   /// Those at `indent` among the lines of `range`.
   std::vector<Declaration> FindIn(const std::vector<std::string>& lines,
                                   std::pair<size_t, size_t> range, size_t indent,
@@ -94,7 +96,15 @@ class SourceNotes {
   /// By the qualified name of the class, and then by the member's name as scripts know it.
   std::map<std::string, std::map<std::string, MemberNote, std::less<>>, std::less<>> members_;
   /// The bodies of the functions that bind a class's members, by the class's qualified name.
-  std::vector<std::pair<std::string, std::string>> bodies_;
+  struct Body {
+    std::string owner;
+    std::string statements;
+    /// The source file, whose own functions it may bind.
+    std::string file;
+  };
+  std::vector<Body> bodies_;
+  /// The file of the body being read.
+  std::string reading_;
   /// The bodies of templates that bind the members of their caller's class, by their name.
   struct Helper {
     /// The class that declares the template.
@@ -102,8 +112,22 @@ class SourceNotes {
     std::string body;
   };
   std::multimap<std::string, Helper, std::less<>> helpers_;
+  /// The functions that bind members under the names that they are given, such as
+  /// `Declare(Class<X>& c, std::string_view name)`, by their name.
+  struct NamedHelper {
+    /// The names of the parameters that take the members' names, in order.
+    std::vector<std::string> names;
+    std::string body;
+  };
+  std::map<std::string, NamedHelper, std::less<>> named_helpers_;
+  /// The parameter names of each overload that a named helper binds, by the member's name.
+  std::map<std::string, std::vector<std::vector<std::string>>> NamedHelperParameters(
+      const NamedHelper& helper, const std::vector<std::string>& members,
+      const std::string& arguments, const std::vector<Declaration>& targets) const;
   /// Each header's lines, by its path relative to the sources.
   std::map<std::string, std::vector<std::string>, std::less<>> headers_;
+  /// Each other source file's lines, by its path relative to the sources.
+  std::map<std::string, std::vector<std::string>, std::less<>> sources_;
 };
 
 }  // namespace Tessark

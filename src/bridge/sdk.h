@@ -48,7 +48,8 @@ class SDK : public ScriptComponent {
 
   /// Hands over a ready-made text. Without a receiver it is logged and dropped.
   void CallLua(const std::string& text, std::span<const Value> further = {});
-  /// Logs a script's error text as an error of the bridge.
+  /// Hands a script's error text to the receiver's `CatchSDKError`; an error when no receiver is
+  /// registered or it has no such function.
   void CatchError(const std::string& text);
 
   /// The queue is delivered in the next frame update.

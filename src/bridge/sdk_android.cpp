@@ -42,19 +42,21 @@ void DeclareInertMembers(Class<SDK>& c) {
   c.Method("CheckInitBugly", [](SDK&) {});
   /// Does nothing here: this client has no attribution service.
   c.Method("AFTrackRichEvent",
-           [](SDK&, AnyText, std::optional<Dictionary<std::string, std::string>>) {});
+           [](SDK&, AnyText /*event_name*/,
+              std::optional<Dictionary<std::string, std::string>> /*values*/) {});
   /// Gives the empty text: this client has no attribution service.
   c.Method("GetAppsFlyerId", [](SDK&) { return ""; });
   /// Does nothing here: this client has no attribution service.
-  c.Method("SetCollectIMEI", [](SDK&, bool) {});
+  c.Method("SetCollectIMEI", [](SDK&, bool /*collect*/) {});
   /// Does nothing here: this client has no attribution service.
-  c.Method("SetCollectAndroidID", [](SDK&, bool) {});
+  c.Method("SetCollectAndroidID", [](SDK&, bool /*collect*/) {});
   /// Gives 1, a full battery, outside iOS.
   c.Static("GetIOSBatterPower", [] { return 1.0f; });
   /// Gives 0, an unknown state, outside iOS.
   c.Static("GetIOSBatteryState", [] { return 0; });
   /// Does nothing outside iOS.
-  for (const char* name : {"SetIOSClipboard", "NativeIosShare"}) c.Static(name, [](AnyText) {});
+  for (const char* name : {"SetIOSClipboard", "NativeIosShare"})
+    c.Static(name, [](AnyText /*text*/) {});
   /// Does nothing outside iOS.
   for (const char* name : {"ForceToSpeaker", "GetIOSClipboard", "GetUrlSchemeInfo",
                            "CleanUrlSchemeInfo", "FeedbackVibratorIOS", "FeedbackVibratorIOSLight",

@@ -82,6 +82,21 @@ TEST_F(ReferenceTest, EachEntryGivesKindTypesAndAccess) {
           " → [Engine.Material](#Engine.Material) or nil<br>(original: "
           "[Engine.Material](#Engine.Material))",
           "| `Linear` | 0 |",
+          // Names that a helper's lambdas give, a pack taking those of the function it binds.
+          "| <a id=\"AnimMgr.MoveTo\"></a>`MoveTo` | method | (trans: "
+          "[Engine.Transform](#Engine.Transform), pos: Vector3, time: number, ease: "
+          "[Tween.Ease](#Tween.Ease))<br>(trans: [Engine.Transform](#Engine.Transform), pos: "
+          "Vector3, time: number, ease: [Tween.Ease](#Tween.Ease), cb_func: LuaFunction) |",
+          "| <a id=\"EventRegister.RegisteToggleOnValueChanged\"></a>"
+          "`RegisteToggleOnValueChanged` | method | (func: LuaFunction) |",
+          // A record's fields as its constructor's names; a constructor's defaults left out; a
+          // function of the binding's own file; a name in a comment.
+          "(x: number, y: number, width: number, height: number) → [Engine.Rect](#Engine.Rect)",
+          "| <a id=\"Engine.Texture2D.New\"></a>`New` | constructor | (width: integer, height: "
+          "integer) →",
+          "| <a id=\"Debugger.Log\"></a>`Log` | static method | (text: string, arguments: "
+          "string...) |",
+          "| <a id=\"Tessark.SDK.OnPause\"></a>`OnPause` | method | (paused: boolean) |",
           // A class whose objects reach the scripts without a table.
           "Class without a table, whose objects scripts are given; base "
           "[Engine.UI.ScrollCell](#Engine.UI.ScrollCell); in `ui/scroll/my_scroll_ui_item.h`.",

@@ -119,7 +119,7 @@ class GameMgr : public ScriptComponent {
                                                {"host_vserion", ToValue(2)},
                                                {"close_login_code", ToValue(0)},
                                                {"sdk_type", ToValue("quick")}};
-  /// UI texts by their originals, which `Util.TranslateUI` replaces them with.
+  /// UI texts by their originals, which `Tessark.Util.TranslateUI` replaces them with.
   Dictionary<std::string, std::string> translation;
 
   /// Switches in the next frame update; 0 or less cancels a pending switch.

@@ -59,22 +59,23 @@ void DeclareFactories(Class<Util>& c) {
 void DeclareEditorMembers(Class<Util>& c) {
   using Text = std::optional<std::string>;
   /// Gives the empty text here, outside an authoring editor.
-  c.Static("GetAssetPath", [](const Value&) { return ""; });
+  c.Static("GetAssetPath", [](const Value& /*sprite*/) { return ""; });
   /// Gives an array of one nil here, outside an authoring editor.
-  c.Static("GetAssetReference", [](Text) { return TextArray{std::nullopt}; });
-  c.Static("GetAssetReference", [](Text, bool) { return TextArray{std::nullopt}; });
+  c.Static("GetAssetReference", [](Text /*path*/) { return TextArray{std::nullopt}; });
+  c.Static("GetAssetReference",
+           [](Text /*path*/, bool /*recursive*/) { return TextArray{std::nullopt}; });
   /// Does nothing here, outside an authoring editor.
-  c.Static("FindReferenceSprite", [](Text) {});
+  c.Static("FindReferenceSprite", [](Text /*asset_path*/) {});
   /// Gives the empty text here, outside an authoring editor.
-  c.Static("GUIDToAssetPath", [](Text) { return ""; });
+  c.Static("GUIDToAssetPath", [](Text /*guid*/) { return ""; });
   /// Gives an array of one nil here, outside an authoring editor.
-  c.Static("GetTextureImporterSpritesheet", [](Text) { return TextArray{std::nullopt}; });
+  c.Static("GetTextureImporterSpritesheet", [](Text /*path*/) { return TextArray{std::nullopt}; });
   /// Gives the empty text here, outside an authoring editor.
-  c.Static("GetTextureSize", [](Text) { return ""; });
+  c.Static("GetTextureSize", [](Text /*path*/) { return ""; });
   /// Gives the empty text here, outside an authoring editor.
-  c.Static("GetTextureInfo", [](Text, Text) { return ""; });
+  c.Static("GetTextureInfo", [](Text /*path*/, Text /*platform*/) { return ""; });
   /// Runs nothing here, outside an authoring editor.
-  c.Static("CMD", [](Text) {});
+  c.Static("CMD", [](Text /*cmd_str*/) {});
 }
 
 }  // namespace

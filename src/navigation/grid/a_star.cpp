@@ -185,8 +185,9 @@ void AStar::Declare(Class<AStar>& c) {
   c.Method<&AStar::GetPathInIntArr>("GetPathInIntArr");
   c.Method<Pick<int, int, int, int>(&AStar::GetPath)>("GetPath");
   c.Method<Pick<const Vector2P&, const Vector2P&>(&AStar::GetPath)>("GetPath");
-  c.Method("GetPathFramParents",
-           [](AStar&, const Shared<Point>&, const Point& end) { return GetPathFramParents(end); });
+  c.Method("GetPathFramParents", [](AStar&, const Shared<Point>& /*start*/, const Point& end) {
+    return GetPathFramParents(end);
+  });
 
   c.Field<&AStar::map>("map");
   c.Field<&AStar::row_count>("row_count");

@@ -15,6 +15,7 @@ class FollowPath : public ScriptComponent {
   List<Ref<Transform>> points;
   /// The markers that belong to nodes; `GetNodeBehaviour` finds one by its node's index.
   List<Ref<NodeBehaviour>> nodesBehaviour;
+  /// Whether the path goes on from its last node back to its first; see `loop`.
   bool _loop = false;
   /// Whether the path goes back from its last node to its first, the way it came; see `pathReturn`.
   bool _pathReturn = false;

@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-/// The files of the data folder, by their paths inside it: `Use<Assets>().Load<T>(path)`.
+/// The files of the data folder, by their paths inside it.
 class Assets : public Service, public AssetSource {
  public:
   std::string Read(const std::string& path) override;

@@ -16,6 +16,7 @@ class BundleRequest : public HostObject {
   /// The request does not keep the stream alive: it fails when that is closed or dropped early.
   static Shared<BundleRequest> Start(const Shared<Stream>& stream);
 
+  /// Whether the bundle has loaded, or the request has failed.
   bool IsDone() const { return bundle_ || error_; }
   /// From 0 to 1; 1 once the request is done.
   float progress() const { return IsDone() ? 1 : progress_; }

@@ -8,8 +8,9 @@
 
 namespace Engine {
 
-/// A change that runs over time; tweens.h makes the kinds. It takes its start value at its first
-/// step, and is killed when it ends, when its target is destroyed or when a step fails.
+/// A change that runs over time, of one of the kinds that the tween functions make. It takes its
+/// start value at its first step, and is killed when it ends, when its target is destroyed or when
+/// a step fails.
 class Tween : public HostObject {
  public:
   /// The curve that its progress follows from start to end.

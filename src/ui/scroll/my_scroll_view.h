@@ -25,6 +25,7 @@ class MyScrollView : public UI::ScrollViewOf<std::string, Context> {
   /// These do nothing for an index outside the items, or the selected one.
   void SelectCell(int index);
   void SelectCellDontNeedAnim(int index);
+  /// These select the cell after or before the selected one, as `SelectCell` does.
   void SelectNextCell() { SelectNeighbour(1); }
   void SelectPrevCell() { SelectNeighbour(-1); }
 

@@ -30,7 +30,7 @@ class Material : public Asset, public PropertyBlock {
   const Shared<Shader>& shader() const { return shader_; }
   void set_shader(Shared<Shader> shader);
 
-  /// "_Color" and "_MainTex".
+  /// The colour "_Color", clear black until it is set or a shader gives its default.
   Color color() const;
   void set_color(const Color& color);
   /// The texture "_MainTex"; nil when none is set.
