@@ -496,6 +496,32 @@ void ReferenceWriter::WriteComponent(std::string& out, const Type& type) const {
                         Cell(notes_.FindMember(type, field->name).sentence));
   }
   if (!rows.empty()) out += "\n| Field | Type | Default | Holds |\n|---|---|---|---|\n" + rows;
+  WriteReceivers(out, type);
+}
+
+void ReferenceWriter::WriteReceivers(std::string& out, const Type& type) const {
+  if (!IsComponent(type)) return;
+  // What `FindReceiver` of a message picks: a method of the object with no parameter, or one.
+  std::vector<std::string> receivers;
+  for (const Method& method : type.methods) {
+    if (method.name.starts_with("__")) continue;
+    const SourceNotes::MemberNote& note = notes_.FindMember(type, method.name);
+    for (size_t i = 0; i < method.overloads.size(); ++i) {
+      const Overload& overload = method.overloads[i];
+      if (overload.is_static || overload.parameters.size() > 1) continue;
+      std::string parameter;
+      if (!overload.parameters.empty()) {
+        parameter = Name(*overload.parameters[0], true, "reference.md");
+        const bool named = i < note.parameters.size() && note.parameters[i].size() == 1 &&
+                           !note.parameters[i][0].empty();
+        if (named) parameter = fmt::format("{}: {}", note.parameters[i][0], parameter);
+      }
+      receivers.push_back(fmt::format("`{}`({})", method.name, parameter));
+    }
+  }
+  if (receivers.empty()) return;
+  out += fmt::format("\nReceives, as an authored call's `method` or a message by name: {}.\n",
+                     fmt::join(receivers, ", "));
 }
 
 }  // namespace Tessark

@@ -50,6 +50,8 @@ class ReferenceWriter {
   const SourceNotes::ClassNote* WriteHeading(std::string& out, const Type& type) const;
   void WriteClass(std::string& out, const Type& type) const;
   void WriteComponent(std::string& out, const Type& type) const;
+  /// The methods of a component that an authored call or a message by name can reach.
+  void WriteReceivers(std::string& out, const Type& type) const;
   std::string Overloads(const Type& type, const Method& method) const;
   /// `into` is the file that links point into, for a table in another file.
   std::string Name(const ValueType& value, bool is_parameter = false,

@@ -139,6 +139,9 @@ TEST_F(ReferenceTest, SceneFilesHaveEveryComponentTypeWithItsFieldsAndDefaults) 
            "|",
            "`{\"x\": 0, \"y\": 0, \"width\": 1, \"height\": 1}`",
            "## <a id=\"needs\"></a>What a game's first scene needs",
+           // What an authored call can reach on a component without a class table.
+           "Receives, as an authored call's `method` or a message by name: `CallLua`(text: "
+           "string).",
        }) {
     EXPECT_THAT(scenes, HasSubstr(entry));
   }
