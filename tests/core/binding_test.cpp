@@ -311,6 +311,40 @@ TEST_F(BindingTest, EveryPushIsANewUserdataAndADestroyedObjectIsNone) {
   )");
 }
 
+// As with `==`, an object that is gone equals nil and every other that is gone; Equals answers for
+// it too, and for any value it is given.
+TEST_F(BindingTest, EqualsAnswersForAnyValueAndForAnObjectThatIsGone) {
+  Lua(R"lua(
+    live, doomed = Engine.SceneObject.New("Live"), Engine.SceneObject.New("Doomed")
+    doomed_transform, released = doomed.transform, Probe()
+    Engine.Object.Destroy(doomed)
+  )lua");
+  RunFrames();
+  Lua(R"lua(
+    released:__gc()
+    --       other             live:Equals  doomed:Equals
+    local cases = {
+      {nil,                false, true},
+      {0,                  false, false},
+      {"Live",             false, false},
+      {{},                 false, false},
+      {live,               true,  false},
+      {doomed,             false, true},
+      {doomed_transform,   false, true},
+      {released,           false, true},
+      {probe,              false, false},
+    }
+    for i, case in ipairs(cases) do
+      same(tostring(live:Equals(case[1])) .. " " .. i, tostring(case[2]) .. " " .. i)
+      same(tostring(doomed:Equals(case[1])) .. " " .. i, tostring(case[3]) .. " " .. i)
+      same(released:Equals(case[1]), case[3])
+    end
+    for _, wrong in ipairs{false, 1, {}} do
+      fails("bad argument #1 to 'Equals' (Runtime.Object expected, got nil)", live.Equals, wrong, live)
+    end
+  )lua");
+}
+
 TEST_F(BindingTest, AReleasedUserdataNeverReachesTheObjectThatTakesItsSlot) {
   Lua(R"(
     local stale = Probe()

@@ -81,11 +81,15 @@ std::string EntryName(const Type& owner, const std::string& member) {
   throw ArgumentError(1, owner.name, self ? self->GetType().ShortName() : "nil");
 }
 
-/// The object that an instance method runs on.
-[[gnu::always_inline]] inline HostObject* Self(lua_State* L, const Type& owner) {
+/// The object that an instance method runs on; null for one that is gone, where the method
+/// answers for that too.
+[[gnu::always_inline]] inline HostObject* Self(lua_State* L, const Overload& overload,
+                                               const Type& owner) {
   HostObject* self = PeekObject(L, 1);
-  if (!Fits(self, owner)) ThrowWrongSelf(self, owner);
-  return self;
+  if (Fits(self, owner) || (overload.answers_when_gone && !self && Userdata::At(L, 1))) {
+    return self;
+  }
+  ThrowWrongSelf(self, owner);
 }
 
 /// The fast lane: runs a member of a simple shape without building values. False, with nothing
@@ -124,7 +128,7 @@ std::string EntryName(const Type& owner, const std::string& member) {
 /// it gives can all run scripts.
 [[gnu::always_inline]] inline int Run(lua_State* L, const Method& method,
                                       const Overload& overload) {
-  HostObject* self = overload.is_static ? nullptr : Self(L, *method.owner);
+  HostObject* self = overload.is_static ? nullptr : Self(L, overload, *method.owner);
   return WhileHeld(self, [&] {
     // First, since this is how most calls run.
     if (int results; overload.call_by_words && RunByWords(L, overload, self, results)) {
