@@ -27,9 +27,10 @@ int RaiseFailure(lua_State* L, int argument) {
   return argument > 0 ? luaL_argerror(L, argument, text) : luaL_error(L, "%s", text);
 }
 
-int RaiseFailure(lua_State* L, int argument, const Member& member) {
+int RaiseFailure(lua_State* L, int argument, Member (*of_entry)(lua_State*)) {
   const char* text = lua_tostring(L, -1);
   if (argument == 0) return luaL_error(L, "%s", text);
+  const Member member = of_entry(L);
   if (argument == member.assigned) {
     return luaL_error(L, "bad value assigned to '%s' (%s)", member.name, text);
   }

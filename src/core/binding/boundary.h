@@ -34,7 +34,9 @@ struct Member {
 /// Pushes the failure's text, and returns the position of its argument or 0.
 int PushFailure(lua_State* L, const std::exception& failure);
 int RaiseFailure(lua_State* L, int argument);
-int RaiseFailure(lua_State* L, int argument, const Member& member);
+/// Out of line, as the rest of the failure's way: the entries of the simplest members are as fast
+/// as a call made by hand only while they stay small.
+int RaiseFailure(lua_State* L, int argument, Member (*member)(lua_State*));
 
 /// Wraps every function that Lua calls: the one place where a host failure becomes a Lua error.
 /// Its argument errors name `kMember`'s member where that is given, else the name that Lua knows.
@@ -47,7 +49,7 @@ int Boundary(lua_State* L) {
     // Not `...`, which would swallow Lua's own errors as they unwind.
     argument = PushFailure(L, failure);
   }
-  if constexpr (kMember != nullptr) return RaiseFailure(L, argument, kMember(L));
+  if constexpr (kMember != nullptr) return RaiseFailure(L, argument, kMember);
   return RaiseFailure(L, argument);
 }
 
