@@ -173,7 +173,7 @@ TEST_F(BindingTest, ErrorsNameTheMemberAndWhatWasWrong) {
     fails("string expected, got nil", GameMgr.FindChildTransformRecursively, nil, game.transform)
     fails("Type expected, got nil", game.object.AddComponent, game.object, 1)
     fails("Type expected, got GameMgr", game.object.AddComponent, game.object, game)
-    fails("#3 to '?' (string expected, got nil", Debugger.Log, "{0} {1}", "a", nil)
+    fails("#3 to 'Log' (string expected, got nil", Debugger.Log, "{0} {1}", "a", nil)
     fails("unknown member name state", function() return GameMgr.state end)
     fails("unknown member name nothing", function() return game.nothing end)
     fails("field or property transform does not exist", function() game.transform = nil end)
@@ -184,6 +184,28 @@ TEST_F(BindingTest, ErrorsNameTheMemberAndWhatWasWrong) {
   )");
 }
 
+// Lua names a function by how it is called, and not at all in a tail call or a `pcall`; the errors
+// name the member whatever way it is called, and count its arguments as Lua does.
+TEST_F(BindingTest, ArgumentErrorsNameTheMemberHoweverItIsCalled) {
+  Lua(R"lua(
+    local gauge, transform = Test.Gauge(), game.transform
+    fails("bad value assigned to 'level' (number expected, got boolean)", function() gauge.level = true end)
+    fails("bad value assigned to 'local_position' (Vector3 expected, got string)",
+          function() transform.local_position = "x" end)
+    fails("bad value assigned to 'time_scale' (number expected, got table)",
+          function() Engine.Time.time_scale = {} end)
+    fails("bad argument #1 to 'level' (Test.Gauge expected, got GameMgr)", rawget(getmetatable(gauge), "level")[1], game)
+
+    local sum = gauge.Sum
+    fails("bad argument #2 to 'Sum' (number expected, got nil)", function() gauge:Sum(1, nil, true) end)
+    fails("bad argument #3 to 'Sum' (number expected, got nil)", function() return gauge:Sum(1, nil, true) end)
+    fails("bad argument #3 to 'Sum' (number expected, got nil)", function() sum(gauge, 1, nil, true) end)
+    fails("calling 'Sum' on bad self (Test.Gauge expected, got nil)", function() local t = {Sum = sum} t:Sum(1, 0, true) end)
+    fails("bad argument #1 to 'New' (number expected, got string)", Tessark.Vector2P, "a", 1)
+    fails("bad argument #2 to 'Both' (item 2: boolean expected, got number)", Probe.Both, 1, {true, 1})
+  )lua");
+}
+
 TEST_F(BindingTest, SimpleMembersKeepEveryCheck) {
   Lua(R"lua(
     local Gauge = Test.Gauge
@@ -192,8 +214,8 @@ TEST_F(BindingTest, SimpleMembersKeepEveryCheck) {
     same(gauge:Sum("2", 0.5, false), 2.5)
     fails("128 is out of range", gauge.Sum, gauge, 128, 0, true)
     fails("out of range", gauge.Sum, gauge, 0 / 0, 0, true)
-    fails("#3 to '?' (number expected, got nil)", gauge.Sum, gauge, 1, nil, true)
-    fails("#4 to '?' (boolean expected, got number)", gauge.Sum, gauge, 1, 0, 1)
+    fails("#3 to 'Sum' (number expected, got nil)", gauge.Sum, gauge, 1, nil, true)
+    fails("#4 to 'Sum' (boolean expected, got number)", gauge.Sum, gauge, 1, 0, 1)
     fails("Test.Gauge expected, got nil", gauge.Sum, nil, 1, 0, true)
     fails("Test.Gauge expected, got nil", gauge.Sum, io.stdout, 1, 0, true)
     fails("Test.Gauge expected, got Transform", gauge.Sum, game.transform, 1, 0, true)
@@ -209,12 +231,12 @@ TEST_F(BindingTest, SimpleMembersKeepEveryCheck) {
     local child, parent = Engine.SceneObject.New("Child"), Engine.SceneObject.New("Parent")
     assert(Gauge.Parent(child.transform, parent.transform) == parent.transform)
     same(Gauge.Parent(child.transform, nil), nil)
-    fails("#1 to '?' (Transform expected, got SceneObject)", Gauge.Parent, child, nil)
-    fails("#2 to '?' (Transform expected, got Gauge)", Gauge.Parent, child.transform, gauge)
-    fails("#2 to '?' (Transform expected, got GameMgr)", Gauge.Parent, child.transform, game)
+    fails("#1 to 'Parent' (Transform expected, got SceneObject)", Gauge.Parent, child, nil)
+    fails("#2 to 'Parent' (Transform expected, got Gauge)", Gauge.Parent, child.transform, gauge)
+    fails("#2 to 'Parent' (Transform expected, got GameMgr)", Gauge.Parent, child.transform, game)
     fails("Transform expected, got number", function() gauge.children = 1 end)
     same(Gauge.Doomed(Engine.SceneObject.New("Doomed").transform), nil)
-    fails("#1 to '?' (Gauge expected, got Transform)", Gauge.Same, child.transform)
+    fails("#1 to 'Same' (Gauge expected, got Transform)", Gauge.Same, child.transform)
     gauge.anchor = parent.transform
     assert(gauge.anchor == parent.transform and gauge:Anchor() == parent.transform)
     fails("Transform expected, got nil", function() gauge.anchor = nil end)
@@ -228,8 +250,8 @@ TEST_F(BindingTest, SimpleMembersKeepEveryCheck) {
     same(gauge.anchor, nil)
     same(gauge:Anchor(), nil)
     same(child.transform.parent, nil)
-    fails("#1 to '?' (Transform expected, got nil)", Test.Gauge.Parent, gone, nil)
-    fails("#2 to '?' (Transform expected, got nil)", Test.Gauge.Parent, child.transform, gone)
+    fails("#1 to 'Parent' (Transform expected, got nil)", Test.Gauge.Parent, gone, nil)
+    fails("#2 to 'Parent' (Transform expected, got nil)", Test.Gauge.Parent, child.transform, gone)
   )lua");
 }
 
@@ -289,6 +311,40 @@ TEST_F(BindingTest, EveryPushIsANewUserdataAndADestroyedObjectIsNone) {
   )");
 }
 
+// As with `==`, an object that is gone equals nil and every other that is gone; Equals answers for
+// it too, and for any value it is given.
+TEST_F(BindingTest, EqualsAnswersForAnyValueAndForAnObjectThatIsGone) {
+  Lua(R"lua(
+    live, doomed = Engine.SceneObject.New("Live"), Engine.SceneObject.New("Doomed")
+    doomed_transform, released = doomed.transform, Probe()
+    Engine.Object.Destroy(doomed)
+  )lua");
+  RunFrames();
+  Lua(R"lua(
+    released:__gc()
+    --       other             live:Equals  doomed:Equals
+    local cases = {
+      {nil,                false, true},
+      {0,                  false, false},
+      {"Live",             false, false},
+      {{},                 false, false},
+      {live,               true,  false},
+      {doomed,             false, true},
+      {doomed_transform,   false, true},
+      {released,           false, true},
+      {probe,              false, false},
+    }
+    for i, case in ipairs(cases) do
+      same(tostring(live:Equals(case[1])) .. " " .. i, tostring(case[2]) .. " " .. i)
+      same(tostring(doomed:Equals(case[1])) .. " " .. i, tostring(case[3]) .. " " .. i)
+      same(released:Equals(case[1]), case[3])
+    end
+    for _, wrong in ipairs{false, 1, {}} do
+      fails("bad argument #1 to 'Equals' (Runtime.Object expected, got nil)", live.Equals, wrong, live)
+    end
+  )lua");
+}
+
 TEST_F(BindingTest, AReleasedUserdataNeverReachesTheObjectThatTakesItsSlot) {
   Lua(R"(
     local stale = Probe()
@@ -338,9 +394,9 @@ TEST_F(BindingTest, EnumerationsAreCachedAndTakeNumbersAndNames) {
       fails("Side", function() probe.side = wrong end)
     end
     fails("field Up does not exist", function() return Side.Up end)
-    fails("#3 to '__newindex' (Test.Probe.Side has no value Up, only Left, Right)", function() probe.side = "Up" end)
+    fails("bad value assigned to 'side' (Test.Probe.Side has no value Up, only Left, Right)", function() probe.side = "Up" end)
     same(Probe.Pick("Right"), "side") same(Probe.Pick(Side.Left), "side") same(Probe.Pick(4), "number")
-    fails("#1 to '?' (Test.Probe.Side has no value Up, only Left, Right)", Probe.Pick, "Up")
+    fails("#1 to 'Pick' (Test.Probe.Side has no value Up, only Left, Right)", Probe.Pick, "Up")
   )lua");
 }
 
@@ -406,7 +462,7 @@ TEST_F(BindingTest, VectorsAreMadeAndTakenApartByTheFunctionsFoundAtTheStart) {
     probe.turn = Quaternion(0.5, -0.25, 0, 2)
     same(tostring(probe.turn), "Quaternion(0.5, -0.25, 0, 2)")
 
-    fails("#3 to '__newindex' (Vector3 expected, got nil)", function() transform.local_position = nil end)
+    fails("bad value assigned to 'local_position' (Vector3 expected, got nil)", function() transform.local_position = nil end)
     fails("Vector3 expected, got number", function() transform.local_position = 1 end)
     fails("Vector3 expected, got table", function() transform.local_position = {x = 1, y = 2} end)
     fails("Quaternion expected, got boolean", function() probe.turn = true end)

@@ -81,11 +81,15 @@ std::string EntryName(const Type& owner, const std::string& member) {
   throw ArgumentError(1, owner.name, self ? self->GetType().ShortName() : "nil");
 }
 
-/// The object that an instance method runs on.
-[[gnu::always_inline]] inline HostObject* Self(lua_State* L, const Type& owner) {
+/// The object that an instance method runs on; null for one that is gone, where the method
+/// answers for that too.
+[[gnu::always_inline]] inline HostObject* Self(lua_State* L, const Overload& overload,
+                                               const Type& owner) {
   HostObject* self = PeekObject(L, 1);
-  if (!Fits(self, owner)) ThrowWrongSelf(self, owner);
-  return self;
+  if (Fits(self, owner) || (overload.answers_when_gone && !self && Userdata::At(L, 1))) {
+    return self;
+  }
+  ThrowWrongSelf(self, owner);
 }
 
 /// The fast lane: runs a member of a simple shape without building values. False, with nothing
@@ -124,7 +128,7 @@ std::string EntryName(const Type& owner, const std::string& member) {
 /// it gives can all run scripts.
 [[gnu::always_inline]] inline int Run(lua_State* L, const Method& method,
                                       const Overload& overload) {
-  HostObject* self = overload.is_static ? nullptr : Self(L, *method.owner);
+  HostObject* self = overload.is_static ? nullptr : Self(L, overload, *method.owner);
   return WhileHeld(self, [&] {
     // First, since this is how most calls run.
     if (int results; overload.call_by_words && RunByWords(L, overload, self, results)) {
@@ -133,6 +137,9 @@ std::string EntryName(const Type& owner, const std::string& member) {
     return RunByValues(L, method, overload, self);
   });
 }
+
+/// Where the new-index handler gives a setter its value: it calls it with (object, nil, value).
+constexpr int kValue = 3;
 
 [[noreturn]] void ThrowNoOwner(lua_State* L, const Field& field, HostObject* self) {
   if (self) ThrowWrongSelf(self, *field.owner);
@@ -193,9 +200,8 @@ int GetField(lua_State* L) {
 }
 
 int SetField(lua_State* L) {
-  // The new-index handler calls a setter with (object, nil, value) and, for a field made from
-  // numbers, the results of the scripts' "Get" for the value after those.
-  constexpr int kValue = 3;
+  // For a field made from numbers, the new-index handler gives the results of the scripts' "Get"
+  // for the value after it.
   constexpr int kTakenApart = 4;
   const auto& field = Declaration<Field>(L);
   HostObject* self = Owner(L, field);
@@ -287,14 +293,20 @@ int WriteArray(lua_State* L) {
 }
 
 }  // namespace Body
+
+// What the argument errors of the entries name.
+Member MethodName(lua_State* L) { return {Declaration<Method>(L).name.c_str()}; }
+Member FieldName(lua_State* L) { return {Declaration<Field>(L).name.c_str()}; }
+Member AssignedField(lua_State* L) { return {Declaration<Field>(L).name.c_str(), kValue}; }
+
 }  // namespace
 
 // Beside the bodies, so that each entry and its body become one function: for a simple member the
 // call between them would cost as much as the member's own work.
-int CallMethod(lua_State* L) { return Boundary<Body::CallMethod>(L); }
-int Construct(lua_State* L) { return Boundary<Body::Construct>(L); }
-int GetField(lua_State* L) { return Boundary<Body::GetField>(L); }
-int SetField(lua_State* L) { return Boundary<Body::SetField>(L); }
+int CallMethod(lua_State* L) { return Boundary<Body::CallMethod, MethodName>(L); }
+int Construct(lua_State* L) { return Boundary<Body::Construct, MethodName>(L); }
+int GetField(lua_State* L) { return Boundary<Body::GetField, FieldName>(L); }
+int SetField(lua_State* L) { return Boundary<Body::SetField, AssignedField>(L); }
 int GetClassType(lua_State* L) { return Boundary<Body::GetClassType>(L); }
 int ToString(lua_State* L) { return Boundary<Body::ToString>(L); }
 int IntToEnum(lua_State* L) { return Boundary<Body::IntToEnum>(L); }

@@ -182,7 +182,12 @@ Value GetSequence(lua_State* L, int position, const ValueType& element) {
   if (!lua_istable(L, position)) throw NotAnArray(position);
   Array<Value> items;
   for (int i = 1; lua_rawgeti(L, position, i), !lua_isnil(L, -1); ++i) {
-    items.Add(GetArgument(L, lua_gettop(L), element));
+    try {
+      items.Add(GetArgument(L, lua_gettop(L), element));
+    } catch (const ArgumentError& wrong) {
+      // The item's place on the stack is no argument's.
+      throw ArgumentError(position, Error("item {}: {}", i, wrong.what()));
+    }
     lua_pop(L, 1);
   }
   lua_pop(L, 1);

@@ -26,6 +26,8 @@ Signature<R, A...> SignatureOf(R (C::*)(A...) const);
 
 template <class R, class Self, class... A>
 Signature<R, A...> WithoutSelf(Signature<R, Self, A...>);
+template <class R, class Self, class... A>
+Self SelfOf(Signature<R, Self, A...>);
 
 /// Makes a function or member pointer a stateless callable, like a lambda without captures.
 template <auto kFunction>
@@ -45,7 +47,8 @@ T& Unwrap(HostObject& self) {
   }
 }
 
-/// The thunks of a callable; `Self` is void for a static member.
+/// The thunks of a callable; `Self` is void for a static member, and a pointer for one that takes
+/// its object as one.
 template <class Self, class Callable, class Sig, class Indexes>
 struct Caller;
 
@@ -57,6 +60,10 @@ struct Caller<Self, Callable, Signature<R, A...>, std::index_sequence<kIndex...>
   static decltype(auto) Invoke([[maybe_unused]] HostObject* self, Converted&&... arguments) {
     if constexpr (std::is_void_v<Self>) {
       return Callable()(std::forward<Converted>(arguments)...);
+    } else if constexpr (std::is_pointer_v<Self>) {
+      using Object = std::remove_cv_t<std::remove_pointer_t<Self>>;
+      return Callable()(self ? &Unwrap<Object>(*self) : nullptr,
+                        std::forward<Converted>(arguments)...);
     } else {
       return Callable()(Unwrap<Self>(*self), std::forward<Converted>(arguments)...);
     }
@@ -92,7 +99,12 @@ Overload MakeOverload(Signature<R, A...>) {
   using Thunks = Caller<Self, Callable, Signature<R, A...>, std::index_sequence_for<A...>>;
   WordThunk by_words = nullptr;
   if constexpr (Thunks::kByWords) by_words = &Thunks::CallByWords;
-  return {kParameters<A...>, result, std::is_void_v<Self>, &Thunks::Call, by_words};
+  return {.parameters = kParameters<A...>,
+          .result = result,
+          .is_static = std::is_void_v<Self>,
+          .call = &Thunks::Call,
+          .call_by_words = by_words,
+          .answers_when_gone = std::is_pointer_v<Self>};
 }
 
 template <class T, auto kFunction>
@@ -106,6 +118,8 @@ Overload OverloadOfLambda() {
   using Whole = decltype(SignatureOf(&Lambda::operator()));
   if constexpr (std::is_void_v<Self>) {
     return MakeOverload<void, Lambda>(Whole());
+  } else if constexpr (std::is_pointer_v<decltype(SelfOf(Whole()))>) {
+    return MakeOverload<Self*, Lambda>(decltype(WithoutSelf(Whole()))());
   } else {
     return MakeOverload<Self, Lambda>(decltype(WithoutSelf(Whole()))());
   }
@@ -144,7 +158,8 @@ inline constexpr Detail::Picker<A...> Pick;
 
 /// Fills in the declaration of `T`, one call per member, from `static void T::Declare(Class<T>&)`.
 /// A member's types are those that `Convert` knows. Lambdas must capture nothing, and those of
-/// instance members take the object first.
+/// instance members take the object first: by a pointer, which is null for an object that is
+/// gone, to answer for such objects too.
 template <class T>
 class Class {
  public:

@@ -14,8 +14,10 @@ void HostObject::Declare(Class<HostObject>& c) {
   c.Method<&HostObject::ToString>("ToString");
   c.Method<&HostObject::GetType>("GetType");
   /// Whether `other` is the same object, or a value equal to it, such as the same enumeration
-  /// value.
-  c.Method("Equals", [](HostObject& self, const Value& other) { return Value(self) == other; });
+  /// value. As with `==`, an object that is gone equals nil and every other that is gone.
+  c.Method("Equals", [](const HostObject* self, const Value& other) {
+    return self ? Value(*self) == other : other.IsNone();
+  });
 }
 
 }  // namespace Engine

@@ -88,6 +88,8 @@ struct Overload {
   Thunk call;
   /// The same by words; null unless every parameter and the result pass as a `Word`.
   WordThunk call_by_words = nullptr;
+  /// Whether an instance member also answers for an object that is gone, as null `self`.
+  bool answers_when_gone = false;
 };
 
 struct Method {
