@@ -203,6 +203,16 @@ TEST_F(BindingTest, ArgumentErrorsNameTheMemberHoweverItIsCalled) {
     fails("calling 'Sum' on bad self (Test.Gauge expected, got nil)", function() local t = {Sum = sum} t:Sum(1, 0, true) end)
     fails("bad argument #1 to 'New' (number expected, got string)", Tessark.Vector2P, "a", 1)
     fails("bad argument #2 to 'Both' (item 2: boolean expected, got number)", Probe.Both, 1, {true, 1})
+
+    -- A number that an integer parameter cannot hold, by words and by values.
+    fails("bad value assigned to 'level' (the number 300 is out of range for an integer)",
+          function() gauge.level = 300 end)
+    fails("bad argument #1 to 'Sum' (the number 1e+300 is out of range for an integer)",
+          function() gauge:Sum(1e300, 0, true) end)
+    fails("bad argument #2 to 'New' (the number 1e+300 is out of range for an integer)",
+          Tessark.Vector2P, 1, 1e300)
+    fails("bad argument #1 to 'GotoState' (the number -1e+300 is out of range for an integer)",
+          function() game:GotoState(-1e300) end)
   )lua");
 }
 

@@ -3,6 +3,8 @@
 #include <lua.hpp>
 #include <string_view>
 
+#include "core/binding/read.h"
+
 namespace Tessark {
 namespace {
 
@@ -18,8 +20,8 @@ bool CalledAsMethod(lua_State* L) {
 
 int PushFailure(lua_State* L, const std::exception& failure) {
   lua_pushstring(L, failure.what());
-  const auto* wrong = dynamic_cast<const ArgumentError*>(&failure);
-  return wrong ? wrong->position : 0;
+  if (const auto* wrong = dynamic_cast<const ArgumentError*>(&failure)) return wrong->position;
+  return dynamic_cast<const NotAnInteger*>(&failure) ? kNotAnInteger : 0;
 }
 
 int RaiseFailure(lua_State* L, int argument) {
@@ -29,8 +31,15 @@ int RaiseFailure(lua_State* L, int argument) {
 
 int RaiseFailure(lua_State* L, int argument, Member (*of_entry)(lua_State*)) {
   const char* text = lua_tostring(L, -1);
+  const Member member = argument == 0 ? Member{} : of_entry(L);
+  // A setter's number that its field cannot hold; a method places its own before this.
+  if (argument == kNotAnInteger) {
+    double number;
+    const bool holds = !member.type || !member.type->holds_number ||
+                       !ReadNumber(L, member.assigned, number) || member.type->holds_number(number);
+    argument = member.assigned && !holds ? member.assigned : 0;
+  }
   if (argument == 0) return luaL_error(L, "%s", text);
-  const Member member = of_entry(L);
   if (argument == member.assigned) {
     return luaL_error(L, "bad value assigned to '%s' (%s)", member.name, text);
   }

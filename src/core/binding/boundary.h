@@ -29,9 +29,15 @@ struct Member {
   /// The position of the value that a setter is given, whose error says it is assigned; 0 for
   /// any other function.
   int assigned = 0;
+  /// The type of a setter's field.
+  const ValueType* type = nullptr;
 };
 
-/// Pushes the failure's text, and returns the position of its argument or 0.
+/// What `PushFailure` returns for a number that an integer cannot hold, which the raising places
+/// where it knows the type.
+constexpr int kNotAnInteger = -1;
+
+/// Pushes the failure's text, and returns the position of its argument, `kNotAnInteger` or 0.
 int PushFailure(lua_State* L, const std::exception& failure);
 int RaiseFailure(lua_State* L, int argument);
 /// Out of line, as the rest of the failure's way: the entries of the simplest members are as fast

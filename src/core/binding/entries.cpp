@@ -123,6 +123,21 @@ std::string EntryName(const Type& owner, const std::string& member) {
   return overload.result ? Push(L, result, *overload.result) : 0;
 }
 
+/// A number that an integer parameter cannot hold, placed at its argument, by either road; the
+/// member's own failure of the kind stays as it is.
+[[noreturn, gnu::noinline]] void PlaceNotAnInteger(lua_State* L, const Overload& overload,
+                                                   const NotAnInteger& wrong) {
+  const int first = FirstArgument(overload);
+  for (size_t i = 0; i < overload.parameters.size(); ++i) {
+    const auto holds = overload.parameters[i]->holds_number;
+    const int position = first + static_cast<int>(i);
+    if (double number; holds && ReadNumber(L, position, number) && !holds(number)) {
+      throw ArgumentError(position, wrong);
+    }
+  }
+  throw wrong;
+}
+
 /// Runs the overload that the call has chosen, whose number of arguments is checked. Its object
 /// is held until the results are pushed, since reading the arguments, the member and pushing what
 /// it gives can all run scripts.
@@ -130,11 +145,15 @@ std::string EntryName(const Type& owner, const std::string& member) {
                                       const Overload& overload) {
   HostObject* self = overload.is_static ? nullptr : Self(L, overload, *method.owner);
   return WhileHeld(self, [&] {
-    // First, since this is how most calls run.
-    if (int results; overload.call_by_words && RunByWords(L, overload, self, results)) {
-      return results;
+    try {
+      // First, since this is how most calls run.
+      if (int results; overload.call_by_words && RunByWords(L, overload, self, results)) {
+        return results;
+      }
+      return RunByValues(L, method, overload, self);
+    } catch (const NotAnInteger& wrong) {
+      PlaceNotAnInteger(L, overload, wrong);
     }
-    return RunByValues(L, method, overload, self);
   });
 }
 
@@ -297,7 +316,10 @@ int WriteArray(lua_State* L) {
 // What the argument errors of the entries name.
 Member MethodName(lua_State* L) { return {Declaration<Method>(L).name.c_str()}; }
 Member FieldName(lua_State* L) { return {Declaration<Field>(L).name.c_str()}; }
-Member AssignedField(lua_State* L) { return {Declaration<Field>(L).name.c_str(), kValue}; }
+Member AssignedField(lua_State* L) {
+  const Field& field = Declaration<Field>(L);
+  return {field.name.c_str(), kValue, field.type};
+}
 
 }  // namespace
 

@@ -44,6 +44,12 @@ class Error : public std::runtime_error {
   int line_;
 };
 
+/// A number that an integer cannot hold, which a caller may place at the argument it came from.
+class NotAnInteger : public Error {
+ public:
+  using Error::Error;
+};
+
 /// The kind of the failure, ": " and its message.
 std::string Describe(const std::exception& failure);
 

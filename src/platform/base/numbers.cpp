@@ -5,7 +5,7 @@
 namespace Engine {
 
 void ThrowNotAnInteger(double number) {
-  throw Error("the number {} is out of range for an integer", number);
+  throw NotAnInteger("the number {} is out of range for an integer", number);
 }
 
 void ThrowBadIndex(long long index, size_t count) {

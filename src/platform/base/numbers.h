@@ -10,15 +10,22 @@ namespace Engine {
 [[noreturn]] void ThrowNotAnInteger(double number);
 [[noreturn]] void ThrowBadIndex(long long index, size_t count);
 
-/// Truncates toward zero. Throws for NaN and for a number that `Integer` cannot hold. This is the
-/// only way from a floating-point number to an integer.
+/// Whether `ToInt` takes the number as an `Integer`: false for NaN and for a number that it cannot
+/// hold.
 template <std::integral Integer = int>
-Integer ToInt(double number) {
+bool HoldsInteger(double number) {
   using Limits = std::numeric_limits<Integer>;
   // Both bounds are powers of two (or zero), which a double holds exactly.
   constexpr double kLowest = static_cast<double>(Limits::min());
   constexpr double kBeyond = static_cast<double>(Integer{1} << (Limits::digits - 1)) * 2;
-  if (!(number < kBeyond && number - kLowest > -1)) ThrowNotAnInteger(number);
+  return number < kBeyond && number - kLowest > -1;
+}
+
+/// Truncates toward zero. Throws `NotAnInteger` for a number that `HoldsInteger` refuses. This is
+/// the only way from a floating-point number to an integer.
+template <std::integral Integer = int>
+Integer ToInt(double number) {
+  if (!HoldsInteger<Integer>(number)) ThrowNotAnInteger(number);
   return static_cast<Integer>(number);
 }
 

@@ -63,7 +63,8 @@ requires(PlainValue<T> && !std::is_arithmetic_v<T>) || std::same_as<T, bool> str
 
 template <class T>
 requires std::integral<T> &&(!std::same_as<T, bool>)struct Convert<T> {
-  static constexpr ValueType kType{ValueType::kPlain, ValueKind::kInteger};
+  static constexpr ValueType kType{
+      .form = ValueType::kPlain, .kind = ValueKind::kInteger, .holds_number = &HoldsInteger<T>};
   static Value To(T value) {
     return std::in_range<int64_t>(value) ? Value(static_cast<int64_t>(value))
                                          : Value(static_cast<double>(value));

@@ -37,6 +37,8 @@ struct ValueType {
   const Type& (*type)() = nullptr;
   const ValueType* element = nullptr;
   const ValueType* key = nullptr;
+  /// For an integer, whether it holds the number.
+  bool (*holds_number)(double) = nullptr;
 };
 
 /// Who reaches a member. Messages by name and the fallback metatable reach them all.
